@@ -123,7 +123,6 @@ const Reagent* LibraryImport::ensureReagent(std::string_view name) {
 
 int LibraryImport::addVariants(const LibraryBufferGroup& group) {
     BufferDatabase& buffers = program_.buffers;
-    if (buffers.FindGroup(group.name) == nullptr) buffers.AddGroup(group.name);
     const bool hasDefault = buffers.DefaultVariant(group.name) != nullptr;
     int added = 0;
     for (const LibraryVariant& variant : group.variants) {
@@ -131,13 +130,16 @@ int LibraryImport::addVariants(const LibraryBufferGroup& group) {
         const Reagent* first = ensureReagent(variant.firstReagent);
         const Reagent* second = ensureReagent(variant.secondReagent);
         const LibraryAcid* mainEntry = library_.FindAcid(variant.mainComponent);
-        const BLAcid* main = mainEntry != nullptr ? ensureAcid(*mainEntry)
-                                                  : program_.acids.FindByName(variant.mainComponent);
+        const BLAcid* main = mainEntry != nullptr
+                                 ? ensureAcid(*mainEntry)
+                                 : program_.acids.FindByName(variant.mainComponent);
         if (first == nullptr || second == nullptr || main == nullptr) {
             report("buffer " + inQuotes(group.name + ": " + variant.name) +
                    ": what it needs cannot be added");
             continue;
         }
+        // Made only now, so that a group none of whose variants can be copied is not left empty.
+        if (buffers.FindGroup(group.name) == nullptr) buffers.AddGroup(group.name);
         auto buffer = std::make_unique<Buffer>(program_);
         buffer->name = variant.name;
         buffer->SetFirstReagent(*first);
@@ -200,10 +202,9 @@ void LibraryImport::AddAll() {
 }
 
 std::string describeLibraryAddition(const LibraryAddResult& result) {
-    return "Added " + std::to_string(result.entries()) +
-           " entries from the reference library (" + std::to_string(result.acids) + " acids, " +
-           std::to_string(result.reagents) + " reagents, " + std::to_string(result.buffers) +
-           " buffers).";
+    return "Added " + std::to_string(result.entries()) + " entries from the reference library (" +
+           std::to_string(result.acids) + " acids, " + std::to_string(result.reagents) +
+           " reagents, " + std::to_string(result.buffers) + " buffers).";
 }
 
 }  // namespace solvara
