@@ -24,9 +24,9 @@ nlohmann::json stepJson(const LibraryAcidStep& step) {
     if (!step.deltaHSource.empty()) json["deltaHSource"] = step.deltaHSource;
     if (step.pKEquation) {
         const LibraryPKEquation& equation = *step.pKEquation;
-        json["pKEquation"] = {{"A", equation.a},       {"B", equation.b},
-                              {"C", equation.c},       {"D", equation.d},
-                              {"tMin", equation.tMin}, {"tMax", equation.tMax},
+        json["pKEquation"] = {{"A", equation.a},          {"B", equation.b},
+                              {"C", equation.c},          {"D", equation.d},
+                              {"tMin", equation.tMin},    {"tMax", equation.tMax},
                               {"source", equation.source}};
     }
     if (!step.note.empty()) json["note"] = utf8(step.note);
@@ -182,7 +182,8 @@ void printLibrary(std::ostream& out, const ReferenceLibrary& library, const std:
     const std::set<std::string> keys = citedSources(library, part);
     if (keys.empty()) return;
     out << "sources:\n";
-    for (const std::string& key : keys) out << "  " << key << ": " << utf8(library.sources().at(key)) << '\n';
+    for (const std::string& key : keys)
+        out << "  " << key << ": " << utf8(library.sources().at(key)) << '\n';
 }
 
 }  // namespace solvara

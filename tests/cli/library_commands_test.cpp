@@ -40,9 +40,9 @@ TEST(LibraryCommands, ListLibraryGivesTheEntriesWithTheirSources) {
 }
 
 TEST(LibraryCommands, ABufferOfTheLibraryIsDesignedOnAFreshMachine) {
-    const nlohmann::json design = jsonOf(runCliWith(
-        {"--json", "buffer", "--buffer", "Tris", "--ph", "7.4", "--concentration", "0.05",
-         "--volume", "1"}));
+    const nlohmann::json design =
+        jsonOf(runCliWith({"--json", "buffer", "--buffer", "Tris", "--ph", "7.4", "--concentration",
+                           "0.05", "--volume", "1"}));
     EXPECT_NE(design.dump().find("Tris hydrochloride"), std::string::npos) << design;
     EXPECT_NE(runCliWith({"buffer", "--buffer", "no such buffer", "--ph", "7", "--concentration",
                           "0.05", "--volume", "1"})
@@ -51,8 +51,9 @@ TEST(LibraryCommands, ABufferOfTheLibraryIsDesignedOnAFreshMachine) {
 }
 
 TEST(LibraryCommands, SalineGetsItsUsualIonicStrengthUnlessAnotherIsNamed) {
-    const std::vector<std::string> pbs{"buffer", "--buffer", "phosphate-buffered saline", "--ph",
-                                       "7.4",    "--concentration", "0.01", "--volume", "1"};
+    const std::vector<std::string> pbs{"buffer", "--buffer", "phosphate-buffered saline",
+                                       "--ph",   "7.4",      "--concentration",
+                                       "0.01",   "--volume", "1"};
     const testing::CliResult usual = runCliWith(pbs);
     ASSERT_EQ(usual.status, 0) << usual.err;
     EXPECT_NE(usual.out.find("sodium chloride, solid"), std::string::npos) << usual.out;
@@ -66,8 +67,8 @@ TEST(LibraryCommands, SalineGetsItsUsualIonicStrengthUnlessAnotherIsNamed) {
 }
 
 TEST(LibraryCommands, AReagentOfTheLibraryIsFoundByName) {
-    const nlohmann::json solution = jsonOf(
-        runCliWith({"--json", "ph", "--reagent", "Tris:0.05", "--reagent", "Tris hydrochloride:0.05"}));
+    const nlohmann::json solution = jsonOf(runCliWith(
+        {"--json", "ph", "--reagent", "Tris:0.05", "--reagent", "Tris hydrochloride:0.05"}));
     EXPECT_NEAR(solution["pH"].get<double>(), 8.18, 0.02) << solution;
 }
 
