@@ -25,9 +25,9 @@ void appendSources(std::string& text, const ReferenceLibrary& library,
     text += "\nSources:\n";
     for (const std::string& key : keys) {
         const auto found = library.sources().find(key);
-        append(text, {"[", key, "] ",
-                      found == library.sources().end() ? std::string_view("?") : found->second,
-                      "\n"});
+        append(text,
+               {"[", key, "] ",
+                found == library.sources().end() ? std::string_view("?") : found->second, "\n"});
     }
 }
 
@@ -51,10 +51,10 @@ void appendStep(std::string& text, std::size_t ordinal, const LibraryAcidStep& s
     }
     if (step.pKEquation) {
         const LibraryPKEquation& equation = *step.pKEquation;
-        append(text, {"  pK = ", number(equation.a), "/T + ", number(equation.b), " + ",
-                      number(equation.c), " T + ", number(equation.d), " ln T, ",
-                      number(equation.tMin), " to ", number(equation.tMax), " C [",
-                      equation.source, "]\n"});
+        append(text,
+               {"  pK = ", number(equation.a), "/T + ", number(equation.b), " + ",
+                number(equation.c), " T + ", number(equation.d), " ln T, ", number(equation.tMin),
+                " to ", number(equation.tMax), " C [", equation.source, "]\n"});
         keys.insert(equation.source);
     }
     if (!step.note.empty()) append(text, {"  note: ", step.note, "\n"});
@@ -68,7 +68,8 @@ std::string describeLibraryAcid(const ReferenceLibrary& library, const LibraryAc
     for (const std::string& form : acid.forms) append(text, {" ", form});
     text += "\n";
     std::set<std::string> keys;
-    for (std::size_t i = 0; i < acid.steps.size(); ++i) appendStep(text, i + 1, acid.steps[i], keys);
+    for (std::size_t i = 0; i < acid.steps.size(); ++i)
+        appendStep(text, i + 1, acid.steps[i], keys);
     appendSources(text, library, keys);
     return text;
 }

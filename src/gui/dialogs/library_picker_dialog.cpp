@@ -30,7 +30,8 @@ std::vector<SubstanceEntry> entriesOf(LibraryPickerDialog::Part part,
             for (const LibraryAcid& acid : library.acids()) add(acid.name, acid.formula);
             break;
         case LibraryPickerDialog::Part::reagents:
-            for (const LibraryReagent& reagent : library.reagents()) add(reagent.name, reagent.formula);
+            for (const LibraryReagent& reagent : library.reagents())
+                add(reagent.name, reagent.formula);
             break;
         case LibraryPickerDialog::Part::buffers:
             // A group has no formula of its own; its default variant's name stands in.
