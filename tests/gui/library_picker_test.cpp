@@ -30,6 +30,7 @@ class LibraryPickerTest : public testing::EditorTest {
             ASSERT_NE(qobject_cast<LibraryPickerDialog*>(&picker), nullptr);
             ASSERT_TRUE(selectRow(picker, QString::fromLatin1(entry))) << entry;
             shown = picker.findChild<QPlainTextEdit*>()->toPlainText();
+            testing::saveSnapshot(picker, QStringLiteral("library-picker.png"));
             for (int press = 0; press < presses; ++press) {
                 QTest::mouseClick(buttonNamed<QPushButton>(picker, QStringLiteral("Add")),
                                   Qt::LeftButton);
@@ -63,6 +64,7 @@ TEST_F(LibraryPickerTest, TheReagentEditorAddsALibraryReagentWithItsAcid) {
     ASSERT_NE(program().acids.FindByName("Tris"), nullptr);
     EXPECT_TRUE(dialog.changedDatabase());
     EXPECT_TRUE(selectRow(dialog, QStringLiteral("Tris hydrochloride")));
+    testing::saveSnapshot(dialog, QStringLiteral("reagent-editor-with-library.png"));
 }
 
 TEST_F(LibraryPickerTest, TheAcidEditorAddsToTheListItHandsBackOnClosing) {
