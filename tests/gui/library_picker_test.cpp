@@ -1,5 +1,3 @@
-#include "gui/dialogs/library_picker_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -12,6 +10,7 @@
 #include "editor_fixture.h"
 #include "gui/dialogs/acid_database_dialog.h"
 #include "gui/dialogs/buffer_database_dialog.h"
+#include "gui/dialogs/library_picker_dialog.h"
 #include "gui/dialogs/reagent_database_dialog.h"
 #include "modal_answers.h"
 
@@ -34,7 +33,9 @@ class LibraryPickerTest : public testing::EditorTest {
             for (int press = 0; press < presses; ++press) {
                 QTest::mouseClick(buttonNamed<QPushButton>(picker, QStringLiteral("Add")),
                                   Qt::LeftButton);
-                answer = testing::namedForScreenReaders<QLabel>(picker, QStringLiteral("library status"))->text();
+                answer =
+                    testing::namedForScreenReaders<QLabel>(picker, QStringLiteral("library status"))
+                        ->text();
             }
             picker.close();
         });
