@@ -184,24 +184,29 @@ ReferenceLibrary ReferenceLibrary::parse(std::string_view jsonText) {
     const Json json = Json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_object()) fail("the file", "is not a JSON object");
     ReferenceLibrary library;
-    for (const auto& [key, value] : member(json, "sources", "the file").items()) {
-        if (!value.is_string()) fail("source \"" + key + "\"", "is not a text");
-        library.sources_[key] = utf8ToWindows1252(value.get<std::string>());
-    }
-    for (const Json& entry : array(json, "moieties", "the file")) {
-        const std::string symbol = text(entry, "symbol", "a moiety");
-        const std::string where = "moiety \"" + windows1252ToUtf8(symbol) + "\"";
-        library.moieties_.push_back(
-            {symbol, text(entry, "formula", where), optionalText(entry, "name", where)});
-    }
-    for (const Json& entry : array(json, "acids", "the file")) {
-        library.acids_.push_back(readAcid(entry, library.sources_));
-    }
-    for (const Json& entry : array(json, "reagents", "the file")) {
-        library.reagents_.push_back(readReagent(entry));
-    }
-    for (const Json& entry : array(json, "bufferGroups", "the file")) {
-        library.groups_.push_back(readGroup(entry, library.sources_));
+    try {
+        for (const auto& [key, value] : member(json, "sources", "the file").items()) {
+            if (!value.is_string()) fail("source \"" + key + "\"", "is not a text");
+            library.sources_[key] = utf8ToWindows1252(value.get<std::string>());
+        }
+        for (const Json& entry : array(json, "moieties", "the file")) {
+            const std::string symbol = text(entry, "symbol", "a moiety");
+            const std::string where = "moiety \"" + windows1252ToUtf8(symbol) + "\"";
+            library.moieties_.push_back(
+                {symbol, text(entry, "formula", where), optionalText(entry, "name", where)});
+        }
+        for (const Json& entry : array(json, "acids", "the file")) {
+            library.acids_.push_back(readAcid(entry, library.sources_));
+        }
+        for (const Json& entry : array(json, "reagents", "the file")) {
+            library.reagents_.push_back(readReagent(entry));
+        }
+        for (const Json& entry : array(json, "bufferGroups", "the file")) {
+            library.groups_.push_back(readGroup(entry, library.sources_));
+        }
+    } catch (const Json::exception& error) {
+        // A field of an unexpected type, such as a text where a flag belongs.
+        fail("the file", error.what());
     }
     return library;
 }

@@ -41,7 +41,7 @@ struct LibraryAcidStep {
     std::optional<double> deltaH;   // kJ/mol
     std::optional<double> deltaCp;  // J/(K mol)
     std::string source;
-    std::string deltaHSource;  // when the enthalpy comes from elsewhere than the pK
+    std::string deltaHSource;  // when deltaH and deltaCp come from elsewhere than the pK
     std::optional<LibraryPKEquation> pKEquation;
     std::string note;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "core/chemistry/chemical_formula.h"
@@ -28,20 +29,29 @@ TEST(ReferenceLibraryTest, HoldsTheNamesScriptsRelyOn) {
     }
 }
 
-TEST(ReferenceLibraryTest, EveryNumberNamesAKnownSource) {
-    // Parsing refuses unknown keys, so this checks that every step has one at all.
+// Reading already refuses a step whose source is not listed; the data must also say why a
+// value is missing, and cite nothing it does not use.
+TEST(ReferenceLibraryTest, EveryMissingValueIsExplainedAndEverySourceIsCited) {
+    std::set<std::string> cited;
     for (const LibraryAcid& acid : library().acids()) {
         for (const LibraryAcidStep& step : acid.steps) {
-            EXPECT_TRUE(library().sources().contains(step.source)) << acid.name;
-            if (step.deltaH && !step.deltaHSource.empty()) {
-                EXPECT_TRUE(library().sources().contains(step.deltaHSource)) << acid.name;
+            cited.insert(step.source);
+            if (!step.deltaHSource.empty()) cited.insert(step.deltaHSource);
+            if (step.pKEquation) cited.insert(step.pKEquation->source);
+            if (!step.deltaH) {
+                EXPECT_FALSE(step.note.empty()) << acid.name << " lacks an enthalpy";
+            }
+            if (step.deltaCp) {
+                EXPECT_TRUE(step.deltaH.has_value()) << acid.name;
             }
         }
     }
     for (const LibraryBufferGroup& group : library().bufferGroups()) {
-        if (group.forcedIonicStrength) {
-            EXPECT_TRUE(library().sources().contains(group.source)) << group.name;
-        }
+        if (group.forcedIonicStrength) cited.insert(group.source);
+    }
+    for (const auto& [key, text] : library().sources()) {
+        EXPECT_TRUE(cited.contains(key)) << key << " is listed but cited by no entry";
+        EXPECT_FALSE(text.empty()) << key;
     }
 }
 
@@ -62,6 +72,9 @@ TEST(ReferenceLibraryTest, RefusesFormsThatDoNotMatchTheSteps) {
         "bufferGroups": [], "acids": [{"name": "X", "forms": ["HX"], "steps": [{"pK": 4, "source": "s"}]}]})";
     EXPECT_THROW(ReferenceLibrary::parse(text), ReferenceLibraryError);
     EXPECT_THROW(ReferenceLibrary::parse("[1, 2"), ReferenceLibraryError);
+    const char* textForAFlag = R"({"sources": {}, "moieties": [], "acids": [], "bufferGroups": [],
+        "reagents": [{"name": "R", "formula": "HX", "solid": "yes", "acid": "X", "multiplier": 1}]})";
+    EXPECT_THROW(ReferenceLibrary::parse(textForAFlag), ReferenceLibraryError);
 }
 
 TEST(ReferenceLibraryTest, ClassicSlopeFollowsFromTheEnthalpy) {
