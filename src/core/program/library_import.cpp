@@ -131,8 +131,9 @@ int LibraryImport::addVariants(const LibraryBufferGroup& group) {
         const Reagent* first = ensureReagent(variant.firstReagent);
         const Reagent* second = ensureReagent(variant.secondReagent);
         const LibraryAcid* mainEntry = library_.FindAcid(variant.mainComponent);
-        const BLAcid* main = mainEntry != nullptr ? ensureAcid(*mainEntry)
-                                                  : program_.acids.FindByName(variant.mainComponent);
+        const BLAcid* main = mainEntry != nullptr
+                                 ? ensureAcid(*mainEntry)
+                                 : program_.acids.FindByName(variant.mainComponent);
         if (first == nullptr || second == nullptr || main == nullptr) {
             report("buffer " + inQuotes(group.name + ": " + variant.name) +
                    ": what it needs cannot be added");
@@ -200,10 +201,9 @@ void LibraryImport::AddAll() {
 }
 
 std::string describeLibraryAddition(const LibraryAddResult& result) {
-    return "Added " + std::to_string(result.entries()) +
-           " entries from the reference library (" + std::to_string(result.acids) + " acids, " +
-           std::to_string(result.reagents) + " reagents, " + std::to_string(result.buffers) +
-           " buffers).";
+    return "Added " + std::to_string(result.entries()) + " entries from the reference library (" +
+           std::to_string(result.acids) + " acids, " + std::to_string(result.reagents) +
+           " reagents, " + std::to_string(result.buffers) + " buffers).";
 }
 
 }  // namespace solvara

@@ -103,7 +103,8 @@ LibraryAcid readAcid(const Json& json, const std::map<std::string, std::string>&
     acid.formula = json.contains("formula") ? text(json, "formula", where) : acid.forms.at(0);
     const Json& steps = array(json, "steps", where);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        acid.steps.push_back(readStep(steps[i], sources, where + ", step " + std::to_string(i + 1)));
+        acid.steps.push_back(
+            readStep(steps[i], sources, where + ", step " + std::to_string(i + 1)));
     }
     if (acid.steps.empty() || acid.steps.size() > BLAcid::kMaxSteps) {
         fail(where, "needs 1 to 4 steps");
@@ -165,7 +166,8 @@ double LibraryPKEquation::pKAt(double kelvin) const {
 
 double LibraryAcidStep::dpKadT() const {
     if (!deltaH) return 0.0;
-    return -*deltaH * 1000.0 / (kGasConstant * kReferenceKelvin * kReferenceKelvin * std::log(10.0));
+    return -*deltaH * 1000.0 /
+           (kGasConstant * kReferenceKelvin * kReferenceKelvin * std::log(10.0));
 }
 
 bool LibraryAcid::describes(const BLAcid& acid) const {
@@ -223,8 +225,8 @@ const LibraryAcid* ReferenceLibrary::FindAcidByForms(const std::vector<std::stri
 
 const LibraryAcid* ReferenceLibrary::FindAcidDescribing(const BLAcid& acid) const {
     if (!acid.stepsValid()) return nullptr;
-    return FindAcidByForms(std::vector<std::string>(
-        acid.forms.begin(), acid.forms.begin() + acid.steps + 1));
+    return FindAcidByForms(
+        std::vector<std::string>(acid.forms.begin(), acid.forms.begin() + acid.steps + 1));
 }
 
 const LibraryMoiety* ReferenceLibrary::FindMoiety(std::string_view symbol) const {
@@ -237,7 +239,8 @@ BLAcid makeClassicAcid(const LibraryAcid& entry, const ElementTable& table) {
     acid.name = entry.name;
     acid.setFormula(entry.formula, table);
     acid.steps = static_cast<int>(entry.steps.size());
-    for (std::size_t form = 0; form < entry.forms.size(); ++form) acid.forms[form] = entry.forms[form];
+    for (std::size_t form = 0; form < entry.forms.size(); ++form)
+        acid.forms[form] = entry.forms[form];
     for (std::size_t step = 0; step < entry.steps.size(); ++step) {
         acid.pKa[step] = entry.steps[step].pK;
         acid.dpKadT[step] = entry.steps[step].dpKadT();

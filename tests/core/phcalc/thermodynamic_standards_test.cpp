@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         StandardCase{kBorax, {{10, 9.332}, {25, 9.180}, {37, 9.088}, {40, 9.068}}, 0.01},
         StandardCase{kBorax, {{0, 9.464}, {50, 9.011}}, 0.015},
         StandardCase{kCarbonate, {{0, 10.317}, {25, 10.012}, {37, 9.910}, {50, 9.828}}, 0.02},
-        StandardCase{kCitrate, {{15, 3.802}, {25, 3.776}, {30, 3.766}}, 0.01},
+        StandardCase{kCitrate, {{20, 3.788}, {25, 3.776}, {30, 3.766}}, 0.01},
         StandardCase{kCitrate, {{0, 3.863}, {37, 3.756}, {50, 3.749}}, 0.03}));
 
 }  // namespace

@@ -83,11 +83,11 @@ TEST_F(LibraryImportTest, MolarMassesAgreeWithTheFormulas) {
         const char* reagent;
         double molarMass;
     } cases[] = {
-        {"Tris", 121.1350},                 // C4H11NO3
-        {"Tris hydrochloride", 157.5960},   // C4H12NO3Cl
-        {"sodium tetraborate", 381.3721},   // Na2B4O7.10H2O
+        {"Tris", 121.1350},                // C4H11NO3
+        {"Tris hydrochloride", 157.5960},  // C4H12NO3Cl
+        {"sodium tetraborate", 381.3721},  // Na2B4O7.10H2O
         {"potassium hydrogen phthalate", 204.2212},
-        {"MOPS free acid", 209.2634},       // C7H15NO4S
+        {"MOPS free acid", 209.2634},  // C7H15NO4S
         {"disodium hydrogenphosphate dihydrate", 177.9908},
         {"sodium carbonate decahydrate", 286.1412},
     };

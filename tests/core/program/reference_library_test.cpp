@@ -21,9 +21,9 @@ TEST(ReferenceLibraryTest, HoldsTheNamesScriptsRelyOn) {
           "Tris hydrochloride"}) {
         EXPECT_NE(library().FindReagent(name), nullptr) << name;
     }
-    for (const char* name : {"Tris", "MES", "MOPS", "PIPES", "Bis-Tris", "Tricine",
-                             "glycine buffer", "borate buffer", "carbonate buffer",
-                             "phosphate-buffered saline"}) {
+    for (const char* name :
+         {"Tris", "MES", "MOPS", "PIPES", "Bis-Tris", "Tricine", "glycine buffer", "borate buffer",
+          "carbonate buffer", "phosphate-buffered saline"}) {
         EXPECT_NE(library().FindBufferGroup(name), nullptr) << name;
     }
 }
