@@ -6,6 +6,7 @@
 
 #include "cli/buffer_document_output.h"
 #include "cli/cli_app.h"
+#include "cli/library_fallback.h"
 #include "cli/option_values.h"
 #include "cli/pdf_output.h"
 #include "cli/program_in_use.h"
@@ -14,6 +15,7 @@
 #include "core/buffer/buffer_database.h"
 #include "core/bufferdoc/solvara_doc.h"
 #include "core/program/program_model.h"
+#include "core/program/reference_library.h"
 #include "core/text/windows1252.h"
 
 namespace solvara {
@@ -91,18 +93,29 @@ bool applyParameters(CSolvaraDoc& document, const BufferArguments& arguments, st
     document.setVolumeUnit(volume->unit == 1 ? VolumeUnit::millilitres : VolumeUnit::litres);
     document.setVolumeShown(volume->value);
 
-    document.SetForceIonicStrength(arguments.forcedIonicStrength.has_value());
-    if (!arguments.forcedIonicStrength) {
-        if (arguments.salt.empty()) return true;
+    if (!arguments.forcedIonicStrength && !arguments.salt.empty()) {
         err << "--salt acts only with --force-is\n";
         return false;
     }
-    document.setIonicStrength(*arguments.forcedIonicStrength);
-    if (!arguments.salt.empty()) {
-        const InertSalt* salt =
-            document.program().salts.FindByName(utf8ToWindows1252(arguments.salt));
+    // A buffer made up to a usual ionic strength, such as phosphate-buffered saline, gets it
+    // unless the user names another.
+    const LibraryBufferGroup* libraryGroup =
+        ReferenceLibrary::builtIn().FindBufferGroup(utf8ToWindows1252(arguments.group));
+    const bool usualStrength = !arguments.forcedIonicStrength && libraryGroup != nullptr &&
+                               libraryGroup->forcedIonicStrength.has_value();
+    if (!arguments.forcedIonicStrength && !usualStrength) {
+        document.SetForceIonicStrength(false);
+        return true;
+    }
+    document.SetForceIonicStrength(true);
+    document.setIonicStrength(usualStrength ? *libraryGroup->forcedIonicStrength
+                                            : *arguments.forcedIonicStrength);
+    const std::string saltName =
+        usualStrength ? libraryGroup->salt : utf8ToWindows1252(arguments.salt);
+    if (!saltName.empty()) {
+        const InertSalt* salt = document.program().salts.FindByName(saltName);
         if (salt == nullptr) {
-            err << "no inert salt \"" << arguments.salt
+            err << "no inert salt \"" << windows1252ToUtf8(saltName)
                 << "\" (solvara-cli list salts shows them)\n";
             return false;
         }
@@ -127,6 +140,7 @@ int runBuffer(const BufferArguments& arguments, const CommonOptions& options, st
     const std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
     if (!inUse) return exitUsageOrFile;
     ProgramModel& program = *inUse->program;
+    ensureBufferGroup(program, utf8ToWindows1252(arguments.group), err);
     const Buffer* variant = findVariant(program.buffers, arguments, err);
     if (variant == nullptr) return exitUsageOrFile;
     CSolvaraDoc document(program);
@@ -150,7 +164,8 @@ void addBufferCommand(CLI::App& app, const CommonOptions& options, std::ostream&
                       std::ostream& err, std::function<int()>& command) {
     auto* sub = app.add_subcommand("buffer", "Amounts to mix for a buffer of the database");
     auto arguments = std::make_shared<BufferArguments>();
-    sub->add_option("--buffer", arguments->group, "The buffer group")
+    sub->add_option("--buffer", arguments->group,
+                    "The buffer group, of the database or else of the reference library")
         ->required()
         ->check(nonEmpty("a group name"));
     sub->add_option("--variant", arguments->variant, "The variant (default: the group's default)")

@@ -11,6 +11,7 @@
 #include "cli/option_values.h"
 #include "cli/program_in_use.h"
 #include "core/program/database_file.h"
+#include "core/program/library_import.h"
 #include "core/text/windows1252.h"
 
 namespace solvara {
@@ -61,10 +62,10 @@ int check(const CommonOptions& options, const std::string& file, std::ostream& o
     return exitSuccess;
 }
 
-int save(const CommonOptions& options, const std::string& file, std::ostream& out,
-         std::ostream& err) {
-    std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
-    if (!inUse) return exitUsageOrFile;
+// Writes the program to `file`, saying `done` (text) or adding `details` to the JSON answer.
+int writeProgram(const CommonOptions& options, const ProgramInUse& inUse, const std::string& file,
+                 const std::string& done, nlohmann::json details, std::ostream& out,
+                 std::ostream& err) {
     // Without a way to ask for a password, only a file this database may
     // replace anyway is replaced: a missing one, or one with the same digest.
     std::error_code ignored;
@@ -72,21 +73,54 @@ int save(const CommonOptions& options, const std::string& file, std::ostream& ou
         const std::string stored = ReadStoredDigest(file);
         if (stored == kUnreadableDigest)
             return fail(err, file + " is not a readable database file; not replaced.");
-        if (!stored.empty() && stored != inUse->passwordDigest) {
+        if (!stored.empty() && stored != inUse.passwordDigest) {
             return fail(err, file + " is protected by another password; not replaced.");
         }
     }
     try {
-        writeDatabaseFile(file, *inUse->program, inUse->passwordDigest);
+        writeDatabaseFile(file, *inUse.program, inUse.passwordDigest);
     } catch (const std::exception& error) {
         return fail(err, error.what());  // it names the file
     }
     if (options.json) {
-        out << nlohmann::json{{"success", true}, {"file", repairUtf8(file)}}.dump(2) << '\n';
+        details["success"] = true;
+        details["file"] = repairUtf8(file);
+        out << details.dump(2) << '\n';
     } else {
-        out << "saved the program database to " << repairUtf8(file) << '\n';
+        out << done << repairUtf8(file) << '\n';
     }
     return exitSuccess;
+}
+
+int save(const CommonOptions& options, const std::string& file, std::ostream& out,
+         std::ostream& err) {
+    const std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
+    if (!inUse) return exitUsageOrFile;
+    return writeProgram(options, *inUse, file, "saved the program database to ",
+                        nlohmann::json::object(), out, err);
+}
+
+int addLibrary(const CommonOptions& options, const std::string& file, std::ostream& out,
+               std::ostream& err) {
+    const std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
+    if (!inUse) return exitUsageOrFile;
+    LibraryImport import(*inUse->program, ReferenceLibrary::builtIn());
+    import.AddAll();
+    const LibraryAddResult& result = import.result();
+    nlohmann::json problems = nlohmann::json::array();
+    for (const std::string& problem : result.problems) {
+        const std::string shown = windows1252ToUtf8(problem);
+        problems.push_back(shown);
+        if (!options.json) err << "not added: " << shown << '\n';
+    }
+    const nlohmann::json details{{"added",
+                                  {{"acids", result.acids},
+                                   {"reagents", result.reagents},
+                                   {"buffers", result.buffers},
+                                   {"moieties", result.moieties}}},
+                                 {"problems", problems}};
+    return writeProgram(options, *inUse, file, describeLibraryAddition(result) + " Saved to ",
+                        details, out, err);
 }
 
 }  // namespace
@@ -110,6 +144,10 @@ void addDatabaseCommand(CLI::App& app, const CommonOptions& options, std::ostrea
     };
     addAction("save", "Write the program database in use to FILE", save);
     addAction("check", "Read FILE and tell what it holds", check);
+    addAction("add-library",
+              "Write the program database in use to FILE with every missing entry of the "
+              "reference library added",
+              addLibrary);
 }
 
 }  // namespace solvara

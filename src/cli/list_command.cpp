@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/library_list.h"
 #include "cli/program_in_use.h"
 #include "cli/text_table.h"
 #include "core/program/program_model.h"
@@ -190,13 +191,32 @@ std::vector<Row> bufferRows(const BufferDatabase& buffers) {
 void addListCommand(CLI::App& app, const CommonOptions& options, std::ostream& out,
                     std::ostream& err, std::function<int()>& command) {
     auto* sub = app.add_subcommand(
-        "list", "List the acids, reagents, inert salts or buffers of the database");
+        "list",
+        "List the acids, reagents, inert salts or buffers of the database, or the reference "
+        "library");
     auto what = std::make_shared<std::string>();
-    sub->add_option("WHAT", *what, "acids, reagents, salts or buffers")
+    auto part = std::make_shared<std::string>();
+    sub->add_option("WHAT", *what, "acids, reagents, salts, buffers or library")
         ->required()
-        ->check(CLI::IsMember({"acids", "reagents", "salts", "buffers"}));
-    sub->callback([&options, &out, &err, &command, what] {
-        command = [&options, &out, &err, what]() -> int {
+        ->check(CLI::IsMember({"acids", "reagents", "salts", "buffers", "library"}));
+    sub->add_option("PART", *part, "with library: acids, reagents or buffers (default: all)")
+        ->check(CLI::IsMember({"acids", "reagents", "buffers"}));
+    sub->callback([&options, &out, &err, &command, what, part] {
+        command = [&options, &out, &err, what, part]() -> int {
+            if (*what != "library" && !part->empty()) {
+                err << "list " << *what << " takes no second argument\n";
+                return exitUsageOrFile;
+            }
+            if (*what == "library") {
+                CFloatNumbersString numbers(options.digits);
+                const ReferenceLibrary& library = ReferenceLibrary::builtIn();
+                if (options.json) {
+                    out << libraryJson(library, *part).dump(2) << '\n';
+                } else {
+                    printLibrary(out, library, *part, numbers);
+                }
+                return exitSuccess;
+            }
             const std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
             if (!inUse) return exitUsageOrFile;
             const ProgramModel* program = inUse->program.get();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "cli/library_fallback.h"
 #include "cli/option_values.h"
 #include "cli/pdf_output.h"
 #include "cli/ph_distribution_output.h"
@@ -79,10 +80,12 @@ std::optional<ReagentArgument> parseReagentArgument(std::string_view argument,
     return reagent;
 }
 
-// The reagent of that name in the database, else a new one with that formula.
-ReagentpHCalculator makeRow(ProgramModel& program, const ReagentArgument& reagent) {
+// The reagent of that name in the database or the reference library, else a new one with that
+// formula.
+ReagentpHCalculator makeRow(ProgramModel& program, const ReagentArgument& reagent,
+                            std::ostream& err) {
     ReagentpHCalculator row(program);
-    if (const Reagent* known = program.reagents.FindByName(reagent.nameOrFormula)) {
+    if (const Reagent* known = findReagentOrFromLibrary(program, reagent.nameOrFormula, err)) {
         static_cast<Reagent&>(row) = *known;
     } else {
         row.name = reagent.nameOrFormula;
@@ -186,7 +189,7 @@ int runPh(const PhArguments& arguments, const CommonOptions& options, std::ostre
     const std::optional<std::vector<ReagentArgument>> rows =
         readReagents(arguments, program->reagents, err);
     if (!rows) return exitUsageOrFile;
-    for (const ReagentArgument& row : *rows) document.addReagent(makeRow(*program, row));
+    for (const ReagentArgument& row : *rows) document.addReagent(makeRow(*program, row, err));
     // The rows given replace the empty row a new document starts with; without any, the
     // solution is pure water.
     document.removeReagent(0);

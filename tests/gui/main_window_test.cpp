@@ -14,9 +14,11 @@
 #include "gui/app/document_workspace.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/solvara_app.h"
+#include "gui/buffer/buffer_list_widget.h"
 #include "gui/model/program_session.h"
 #include "gui/model/typed_document_model.h"
 #include "gui/widgets/qt_text.h"
+#include "modal_answers.h"
 #include "support/scripted_questions.h"
 #include "support/temporary_folder.h"
 
@@ -250,6 +252,39 @@ TEST_F(MainWindowTest, EachDocumentKindHasItsMenuBar) {
     EXPECT_EQ(menuTitles(), (QStringList{"&File", "&View", "&Help"}));
     EXPECT_FALSE(window().commands().save->isEnabled());
     EXPECT_TRUE(documents().empty());
+}
+
+TEST_F(MainWindowTest, AddReferenceLibraryAddsTheMissingEntriesAndTheDesignViewOffersThem) {
+    start();
+    closeDialogs();
+    QAction* add = nullptr;
+    for (QAction* action : window().findChildren<QAction*>()) {
+        if (action->text() == "Add reference &library") add = action;
+    }
+    ASSERT_NE(add, nullptr);
+    const auto* list = window().findChild<BufferListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const auto offers = [list](const std::string& group) {
+        return std::any_of(
+            list->rows().begin(), list->rows().end(),
+            [&group](const BufferListRow& row) { return row.entry.groupName == group; });
+    };
+    EXPECT_FALSE(offers("MOPS"));
+    {
+        testing::ModalAnswers answers;
+        answers.pressInMessageBox(QMessageBox::Ok);
+        answers.pressInMessageBox(QMessageBox::Ok);
+        add->trigger();
+        add->trigger();
+        ASSERT_EQ(answers.boxes.size(), 2u);
+        EXPECT_TRUE(answers.boxes[0].text.startsWith("Added "))
+            << answers.boxes[0].text.toStdString();
+        EXPECT_EQ(answers.boxes[1].text,
+                  "Added 0 entries from the reference library (0 acids, 0 reagents, 0 buffers).");
+    }
+    EXPECT_NE(app->session().program().buffers.DefaultVariant("MOPS"), nullptr);
+    EXPECT_TRUE(app->session().database().IsDatabaseModified());
+    EXPECT_TRUE(offers("MOPS"));
 }
 
 }  // namespace

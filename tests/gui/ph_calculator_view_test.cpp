@@ -170,6 +170,22 @@ TEST_F(PhCalculatorViewTest, ChoosingAReagentByNameTakesItFromTheDatabase) {
     EXPECT_EQ(pHText(), QStringLiteral("pH = 2.88"));
 }
 
+TEST_F(PhCalculatorViewTest, AReagentOfTheReferenceLibraryIsOfferedAndJoinsTheDatabase) {
+    QLineEdit* name = field("name");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Tris hydro"));
+    QAbstractItemView* offered = name->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    QTest::keyClick(offered, Qt::Key_Down);
+    QTest::keyClick(offered, Qt::Key_Return);
+
+    EXPECT_EQ(core().reagentAt(0).name, "Tris hydrochloride");
+    EXPECT_EQ(field("formula")->text(), QStringLiteral("HTris^+,Cl^-"));
+    EXPECT_NE(core().program().reagents.FindByName("Tris hydrochloride"), nullptr);
+    type(field("concentration"), QStringLiteral("0.05"));
+    EXPECT_TRUE(pHText().startsWith(QStringLiteral("pH = 4."))) << pHText().toStdString();
+}
+
 // Every keystroke recalculates, and what is typed stays as typed, caret included.
 TEST_F(PhCalculatorViewTest, TypingANumberRecalculatesWithoutRewritingTheField) {
     type(field("formula"), QStringLiteral("HAcetate"));

@@ -14,14 +14,6 @@ namespace {
 // the formula did not resolve to the acid the entry names.
 constexpr double kMultiplierTolerance = 1e-9;
 
-// The acid of the database that is a copy of the entry: the same forms.
-const BLAcid* findDescribedAcid(const BLAcidDatabase& acids, const LibraryAcid& entry) {
-    for (int position = 0; position < acids.Count(); ++position) {
-        if (entry.describes(acids.At(position))) return &acids.At(position);
-    }
-    return nullptr;
-}
-
 std::string inQuotes(std::string_view text) {
     std::string quotedText;
     quotedText.reserve(text.size() + 2);
@@ -31,18 +23,15 @@ std::string inQuotes(std::string_view text) {
     return quotedText;
 }
 
-}  // namespace
-
-void LibraryImport::report(std::string problem) { result_.problems.push_back(std::move(problem)); }
-
 // Walks the formula as the parser does, longest symbol first, and adds every
 // library moiety met where the table knows no symbol at least as long.
-void LibraryImport::ensureMoieties(std::string_view formula) {
-    ElementTable& table = program_.elements;
+int addLibraryMoieties(ElementTable& table, const ReferenceLibrary& library,
+                       std::string_view formula) {
+    int added = 0;
     std::size_t position = 0;
     while (position < formula.size()) {
         const LibraryMoiety* longest = nullptr;
-        for (const LibraryMoiety& moiety : library_.moieties()) {
+        for (const LibraryMoiety& moiety : library.moieties()) {
             if (formula.substr(position).starts_with(moiety.symbol) &&
                 (longest == nullptr || moiety.symbol.size() > longest->symbol.size())) {
                 longest = &moiety;
@@ -58,28 +47,52 @@ void LibraryImport::ensureMoieties(std::string_view formula) {
         }
         const double mass = ChemicalFormula(table, longest->formula).molarMass();
         if (table.add(Element(longest->symbol, longest->formula, longest->name, mass, 4)) >= 0) {
-            ++result_.moieties;
+            ++added;
         }
         position += longest->symbol.size();
     }
+    return added;
 }
 
-const BLAcid* LibraryImport::ensureAcid(const LibraryAcid& entry) {
-    if (const BLAcid* existing = findDescribedAcid(program_.acids, entry)) return existing;
-    if (program_.acids.FindByName(entry.name) != nullptr) {
-        report("acid " + inQuotes(entry.name) +
-               ": the name is taken in the database by an acid with other forms");
-        return nullptr;
+}  // namespace
+
+const BLAcid* findCopyOfLibraryAcid(const BLAcidDatabase& acids, const LibraryAcid& entry) {
+    for (int position = 0; position < acids.Count(); ++position) {
+        if (entry.describes(acids.At(position))) return &acids.At(position);
+    }
+    return nullptr;
+}
+
+std::string libraryAcidConflict(const BLAcidDatabase& acids, const LibraryAcid& entry) {
+    if (acids.FindByName(entry.name) != nullptr) {
+        return "acid " + inQuotes(entry.name) +
+               ": the name is taken in the database by an acid with other forms";
     }
     for (const std::string& form : entry.forms) {
-        if (program_.acids.HasForm(form)) {
-            report("acid " + inQuotes(entry.name) + ": another acid of the database has the form " +
-                   inQuotes(form));
-            return nullptr;
+        if (acids.HasForm(form)) {
+            return "acid " + inQuotes(entry.name) + ": another acid of the database has the form " +
+                   inQuotes(form);
         }
     }
-    for (const std::string& form : entry.forms) ensureMoieties(form);
-    ensureMoieties(entry.formula);
+    return {};
+}
+
+int addLibraryAcidMoieties(ElementTable& table, const ReferenceLibrary& library,
+                           const LibraryAcid& entry) {
+    int added = addLibraryMoieties(table, library, entry.formula);
+    for (const std::string& form : entry.forms) added += addLibraryMoieties(table, library, form);
+    return added;
+}
+
+void LibraryImport::report(std::string problem) { result_.problems.push_back(std::move(problem)); }
+
+const BLAcid* LibraryImport::ensureAcid(const LibraryAcid& entry) {
+    if (const BLAcid* existing = findCopyOfLibraryAcid(program_.acids, entry)) return existing;
+    if (std::string conflict = libraryAcidConflict(program_.acids, entry); !conflict.empty()) {
+        report(std::move(conflict));
+        return nullptr;
+    }
+    result_.moieties += addLibraryAcidMoieties(program_.elements, library_, entry);
     if (!program_.acids.Add(makeClassicAcid(entry, program_.elements), true)) {
         report("acid " + inQuotes(entry.name) + ": the database has no id left");
         return nullptr;
@@ -123,7 +136,6 @@ const Reagent* LibraryImport::ensureReagent(std::string_view name) {
 
 int LibraryImport::addVariants(const LibraryBufferGroup& group) {
     BufferDatabase& buffers = program_.buffers;
-    if (buffers.FindGroup(group.name) == nullptr) buffers.AddGroup(group.name);
     const bool hasDefault = buffers.DefaultVariant(group.name) != nullptr;
     int added = 0;
     for (const LibraryVariant& variant : group.variants) {
@@ -139,6 +151,8 @@ int LibraryImport::addVariants(const LibraryBufferGroup& group) {
                    ": what it needs cannot be added");
             continue;
         }
+        // Made only now, so that a group none of whose variants can be copied is not left empty.
+        if (buffers.FindGroup(group.name) == nullptr) buffers.AddGroup(group.name);
         auto buffer = std::make_unique<Buffer>(program_);
         buffer->name = variant.name;
         buffer->SetFirstReagent(*first);
@@ -161,7 +175,7 @@ bool LibraryImport::AddAcid(std::string_view name) {
         report("acid " + inQuotes(name) + " is not in the library");
         return false;
     }
-    if (const BLAcid* existing = findDescribedAcid(program_.acids, *entry)) {
+    if (const BLAcid* existing = findCopyOfLibraryAcid(program_.acids, *entry)) {
         report("acid " + inQuotes(name) + " is already in the database as " +
                inQuotes(existing->name));
         return false;

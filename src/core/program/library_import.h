@@ -48,13 +48,22 @@ class LibraryImport {
     const BLAcid* ensureAcid(const LibraryAcid& entry);
     const Reagent* ensureReagent(std::string_view name);
     int addVariants(const LibraryBufferGroup& group);
-    void ensureMoieties(std::string_view formula);
     void report(std::string problem);
 
     ProgramModel& program_;
     const ReferenceLibrary& library_;
     LibraryAddResult result_;
 };
+
+// The acid of `acids` that is a copy of the entry (the same forms); none when there is none.
+const BLAcid* findCopyOfLibraryAcid(const BLAcidDatabase& acids, const LibraryAcid& entry);
+// Why a copy of the entry may not join `acids` (its name or one of its forms is taken by
+// another acid); empty when it may.
+std::string libraryAcidConflict(const BLAcidDatabase& acids, const LibraryAcid& entry);
+// Adds to `table` the library moieties the entry's formula and forms use and the table lacks;
+// returns how many.
+int addLibraryAcidMoieties(ElementTable& table, const ReferenceLibrary& library,
+                           const LibraryAcid& entry);
 
 // "Added 12 entries from the reference library (3 acids, 5 reagents, 4 buffers)."
 std::string describeLibraryAddition(const LibraryAddResult& result);

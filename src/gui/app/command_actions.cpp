@@ -87,6 +87,10 @@ CommandActions makeCommandActions(QObject* owner) {
                 QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     a.databasePath = action(owner, QStringLiteral("Database &path"));
     a.databasePassword = action(owner, QStringLiteral("Database pa&ssword"));
+    a.addReferenceLibrary =
+        action(owner, QObject::tr("Add reference &library"),
+               QObject::tr("Add every buffer substance of the reference library the database "
+                           "lacks\nAdd reference library"));
     a.exit = action(owner, QStringLiteral("E&xit"),
                     QStringLiteral("Quit the application; prompts to save documents\nExit"));
     a.undo = withKeys(

@@ -27,6 +27,7 @@ struct CommandActions {
     QAction* saveDatabase;
     QAction* databasePath;
     QAction* databasePassword;
+    QAction* addReferenceLibrary;
     QAction* exit;
     QAction* undo;
     QAction* cut;

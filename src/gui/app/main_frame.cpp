@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QScreen>
@@ -18,6 +19,7 @@
 
 #include "core/program/data_paths.h"
 #include "core/program/database_file_questions.h"
+#include "core/program/library_import.h"
 #include "core/program/program_defaults.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/application_settings.h"
@@ -34,6 +36,7 @@
 #include "gui/dialogs/elements_editor_dialog.h"
 #include "gui/dialogs/formula_sort_dialog.h"
 #include "gui/dialogs/inert_salt_database_dialog.h"
+#include "gui/dialogs/library_picker_dialog.h"
 #include "gui/dialogs/reagent_database_dialog.h"
 #include "gui/model/program_session.h"
 #include "gui/model/typed_document_model.h"
@@ -206,6 +209,7 @@ void CMainFrame::connectCommands() {
         updateCommands();
     });
     connect(c.databasePath, &QAction::triggered, this, &CMainFrame::changeDatabasePath);
+    connect(c.addReferenceLibrary, &QAction::triggered, this, &CMainFrame::addReferenceLibrary);
     connect(c.databasePassword, &QAction::triggered, this, [this] {
         session_.database().ChangeDatabasePassword(databasePath());
         updateCommands();
@@ -308,7 +312,8 @@ void CMainFrame::rebuildMenus() {
     file->addSeparator();
     file->addAction(c.defaults);
     QMenu* database = file->addMenu(tr("Data&base"));
-    database->addActions({c.saveDatabase, c.databasePath, c.databasePassword});
+    database->addActions(
+        {c.saveDatabase, c.databasePath, c.databasePassword, c.addReferenceLibrary});
     if (kind == MenuBarKind::pHCalculatorDocument) file->addAction(c.exportCsv);
     if (hasDocument) {
         file->addSeparator();
@@ -445,6 +450,17 @@ void CMainFrame::showAbout() {
 
 std::filesystem::path CMainFrame::databasePath() const {
     return DatabasePath(settings_.databasePath().toStdString(), processEnvironment());
+}
+
+// Copies into the program database every library entry it lacks; "Save database" then keeps
+// them like any edit.
+void CMainFrame::addReferenceLibrary() {
+    LibraryImport import(session_.program(), ReferenceLibrary::builtIn());
+    import.AddAll();
+    if (import.result().entries() > 0) session_.announceDatabaseEdited();
+    updateCommands();
+    QMessageBox::information(this, tr("Add reference library"),
+                             libraryAdditionMessage(import.result()));
 }
 
 void CMainFrame::changeDatabasePath() {

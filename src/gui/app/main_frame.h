@@ -66,6 +66,7 @@ class CMainFrame : public QMainWindow {
     void editDefaults();
     void showAbout();
     void changeDatabasePath();
+    void addReferenceLibrary();
     std::filesystem::path databasePath() const;
     void rememberFile(const QString& fileName);
     void forgetFile(const QString& fileName);

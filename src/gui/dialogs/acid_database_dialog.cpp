@@ -16,12 +16,14 @@
 
 #include "core/chemistry/acid_edit_check.h"
 #include "core/program/integrity_rules.h"
+#include "core/program/library_import.h"
 #include "core/text/float_numbers_string.h"
 #include "core/text/list_filter.h"
 #include "core/text/parse_number.h"
 #include "gui/dialogs/acid_constants_dialog.h"
 #include "gui/dialogs/delete_key.h"
 #include "gui/dialogs/editor_messages.h"
+#include "gui/dialogs/library_picker_dialog.h"
 #include "gui/model/program_session.h"
 #include "gui/widgets/f_edit.h"
 #include "gui/widgets/qt_text.h"
@@ -192,7 +194,12 @@ QWidget* AcidDatabaseDialog::buildList() {
     modify_ = makeButton(QStringLiteral("&Modify"), box);
     use_ = makeButton(QStringLiteral("&Use"), box);
     exit_ = makeButton(QStringLiteral("E&xit"), box);
-    for (QPushButton* button : {add_, delete_, modify_, use_}) buttons->addWidget(button);
+    fromLibrary_ = makeButton(tr("Add from &library..."), box);
+    // Library acids go into the program's acids only.
+    fromLibrary_->setVisible(mode_ == Mode::program);
+    for (QPushButton* button : {add_, fromLibrary_, delete_, modify_, use_}) {
+        buttons->addWidget(button);
+    }
     buttons->addStretch(1);
     buttons->addWidget(exit_);
     layout->addLayout(buttons);
@@ -245,6 +252,7 @@ void AcidDatabaseDialog::connectFields() {
     });
     onDeleteKey(*list_, [this] { deleteAcid(); });
     connect(add_, &QPushButton::clicked, this, &AcidDatabaseDialog::addAcid);
+    connect(fromLibrary_, &QPushButton::clicked, this, &AcidDatabaseDialog::addFromLibrary);
     connect(delete_, &QPushButton::clicked, this, &AcidDatabaseDialog::deleteAcid);
     connect(modify_, &QPushButton::clicked, this, &AcidDatabaseDialog::modifyAcid);
     connect(use_, &QPushButton::clicked, this, &AcidDatabaseDialog::useAcid);
@@ -426,6 +434,36 @@ void AcidDatabaseDialog::addAcid() {
     fillList();
     loadSelectedAcid();  // the working acid takes the new acid's id, so Modify changes it
     if (const auto note = session_.notes().noteOnAcidAdded()) tellUser(*this, *note);
+}
+
+void AcidDatabaseDialog::addFromLibrary() {
+    LibraryPickerDialog picker(
+        LibraryPickerDialog::Part::acids,
+        [this](const std::string& name) { return addLibraryAcid(name); }, this);
+    picker.exec();
+}
+
+// Into the list this dialog edits, under the same rules as the program's own additions: an
+// acid whose forms are there already, or whose name or forms another acid has, is not added.
+QString AcidDatabaseDialog::addLibraryAcid(const std::string& name) {
+    const ReferenceLibrary& library = ReferenceLibrary::builtIn();
+    const LibraryAcid* entry = library.FindAcid(name);
+    if (entry == nullptr) return {};
+    if (const BLAcid* copy = findCopyOfLibraryAcid(acids_, *entry)) {
+        return tr("%1 is already in the database as %2.")
+            .arg(fromWindows1252(name), fromWindows1252(copy->name));
+    }
+    if (const std::string conflict = libraryAcidConflict(acids_, *entry); !conflict.empty()) {
+        return tr("Not added: %1").arg(fromWindows1252(conflict));
+    }
+    ElementTable& elements = session_.program().elements;
+    const int moieties = addLibraryAcidMoieties(elements, library, *entry);
+    if (!acids_.Add(makeClassicAcid(*entry, elements), true)) return tr("No id is left.");
+    listChanged_ = true;
+    fillList();
+    return moieties > 0
+               ? tr("Added %1 with %n new moiety(s).", nullptr, moieties).arg(fromWindows1252(name))
+               : tr("Added %1.").arg(fromWindows1252(name));
 }
 
 void AcidDatabaseDialog::deleteAcid() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/chemistry/bl_acid.h"
@@ -79,6 +80,8 @@ class AcidDatabaseDialog : public QDialog {
     void openOtherConstants();
 
     void addAcid();
+    void addFromLibrary();
+    QString addLibraryAcid(const std::string& name);
     void deleteAcid();
     void modifyAcid();
     void useAcid();
@@ -105,6 +108,7 @@ class AcidDatabaseDialog : public QDialog {
     QLineEdit* filter_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton* add_ = nullptr;
+    QPushButton* fromLibrary_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* modify_ = nullptr;
     QPushButton* use_ = nullptr;

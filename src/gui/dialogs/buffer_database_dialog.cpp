@@ -14,11 +14,13 @@
 
 #include "core/chemistry/bl_acid.h"
 #include "core/program/buffer_variant_edits.h"
+#include "core/program/library_import.h"
 #include "core/text/message_format.h"
 #include "gui/dialogs/buffer_reagent_box.h"
 #include "gui/dialogs/delete_key.h"
 #include "gui/dialogs/editor_layout.h"
 #include "gui/dialogs/editor_messages.h"
+#include "gui/dialogs/library_picker_dialog.h"
 #include "gui/dialogs/new_group_dialog.h"
 #include "gui/dialogs/reagent_database_dialog.h"
 #include "gui/model/program_session.h"
@@ -102,6 +104,7 @@ void CBufferDatabaseDlg::buildForm() {
     EditorButtons buttons(*this, mode_ == Mode::choosing);
     addGroup_ = buttons.addAction(tr("Add &group"));
     addVariant_ = buttons.addAction(tr("Add v&ariant"));
+    fromLibrary_ = buttons.addAction(tr("Add from &library..."));
     delete_ = buttons.addAction(tr("D&elete"));
     modify_ = buttons.addAction(tr("&Modify"));
     use_ = buttons.use();
@@ -134,6 +137,7 @@ void CBufferDatabaseDlg::connectControls() {
     connect(first_, &BufferReagentBox::databaseClicked, this, [this] { pickReagent(1); });
     connect(second_, &BufferReagentBox::databaseClicked, this, [this] { pickReagent(2); });
     connect(addGroup_, &QPushButton::clicked, this, &CBufferDatabaseDlg::addGroup);
+    connect(fromLibrary_, &QPushButton::clicked, this, &CBufferDatabaseDlg::addFromLibrary);
     connect(addVariant_, &QPushButton::clicked, this, &CBufferDatabaseDlg::addVariant);
     connect(delete_, &QPushButton::clicked, this, &CBufferDatabaseDlg::deleteSelected);
     connect(modify_, &QPushButton::clicked, this, &CBufferDatabaseDlg::modifySelected);
@@ -200,6 +204,23 @@ void CBufferDatabaseDlg::pickReagent(int ordinal) {
 void CBufferDatabaseDlg::mainComponentChosen(int index) {
     scratch_.SetMainComponent(mainComponent_->itemData(index).toInt());
     updateButtons();
+}
+
+// A library group comes with the reagents and acids its variants need.
+void CBufferDatabaseDlg::addFromLibrary() {
+    LibraryPickerDialog picker(
+        LibraryPickerDialog::Part::buffers,
+        [this](const std::string& name) {
+            LibraryImport import(program_, ReferenceLibrary::builtIn());
+            if (import.AddBufferGroup(name)) {
+                changesMade_ = true;
+                fillTree();
+                updateButtons();
+            }
+            return libraryAdditionMessage(import.result());
+        },
+        this);
+    picker.exec();
 }
 
 void CBufferDatabaseDlg::addGroup() {

@@ -46,6 +46,7 @@ class CBufferDatabaseDlg : public QDialog {
     void pickReagent(int ordinal);
     void mainComponentChosen(int index);
     void addGroup();
+    void addFromLibrary();
     void addVariant();
     void deleteSelected();
     void modifySelected();
@@ -78,6 +79,7 @@ class CBufferDatabaseDlg : public QDialog {
     QGroupBox* treeBox_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QPushButton* addGroup_ = nullptr;
+    QPushButton* fromLibrary_ = nullptr;
     QPushButton* addVariant_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* modify_ = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/program/integrity_rules.h"
+#include "core/program/library_import.h"
 #include "core/program/reagent_replacement.h"
 #include "core/text/float_numbers_string.h"
 #include "core/text/parse_number.h"
@@ -19,6 +20,7 @@
 #include "gui/dialogs/editor_layout.h"
 #include "gui/dialogs/editor_messages.h"
 #include "gui/dialogs/filtered_substance_list.h"
+#include "gui/dialogs/library_picker_dialog.h"
 #include "gui/model/program_session.h"
 #include "gui/widgets/f_edit.h"
 #include "gui/widgets/qt_text.h"
@@ -95,6 +97,7 @@ void CReagentDatabaseDlg::buildForm() {
 
     EditorButtons buttons(*this, mode_ == Mode::selection);
     add_ = buttons.addAction(tr("A&dd"));
+    fromLibrary_ = buttons.addAction(tr("Add from &library..."));
     delete_ = buttons.addAction(tr("D&elete"));
     modify_ = buttons.addAction(tr("&Modify"));
     use_ = buttons.use();
@@ -119,6 +122,7 @@ void CReagentDatabaseDlg::connectControls() {
         if (delete_->isEnabled()) deleteReagent();
     });
     connect(add_, &QPushButton::clicked, this, &CReagentDatabaseDlg::addReagent);
+    connect(fromLibrary_, &QPushButton::clicked, this, &CReagentDatabaseDlg::addFromLibrary);
     connect(delete_, &QPushButton::clicked, this, &CReagentDatabaseDlg::deleteReagent);
     connect(modify_, &QPushButton::clicked, this, &CReagentDatabaseDlg::modifyReagent);
 }
@@ -201,6 +205,24 @@ void CReagentDatabaseDlg::addReagent() {
     working_.id = added.id;
     changed_ = true;
     fillList();
+}
+
+// A library reagent comes with its acid (and that acid's moieties), which the program needs to
+// analyse it.
+void CReagentDatabaseDlg::addFromLibrary() {
+    LibraryPickerDialog picker(
+        LibraryPickerDialog::Part::reagents,
+        [this](const std::string& name) {
+            LibraryImport import(program_, ReferenceLibrary::builtIn());
+            if (import.AddReagent(name)) {
+                changed_ = true;
+                fillList();
+                list_->selectText(name);
+            }
+            return libraryAdditionMessage(import.result());
+        },
+        this);
+    picker.exec();
 }
 
 void CReagentDatabaseDlg::deleteReagent() {

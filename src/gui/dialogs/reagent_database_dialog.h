@@ -49,6 +49,7 @@ class CReagentDatabaseDlg : public QDialog {
     void solidClicked(bool solid);
     void openCalculator();
     void addReagent();
+    void addFromLibrary();
     void deleteReagent();
     void modifyReagent();
     void reanalyze();
@@ -74,6 +75,7 @@ class CReagentDatabaseDlg : public QDialog {
     QPlainTextEdit* log_ = nullptr;
     FilteredSubstanceList* list_ = nullptr;
     QPushButton* add_ = nullptr;
+    QPushButton* fromLibrary_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* modify_ = nullptr;
     QPushButton* use_ = nullptr;

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "core/phcalc/ph_view_texts.h"
+#include "core/program/library_import.h"
 #include "core/program/program_model.h"
 #include "gui/dialogs/concentration_calculator.h"
 #include "gui/dialogs/reagent_database_dialog.h"
@@ -354,8 +355,17 @@ void CpHCalculatorView::formulaTyped() {
     });
 }
 
+// A reagent of the reference library the database lacks joins the database first (with its
+// acid), as "Add from library..." would add it, since a row's acids come from there.
 void CpHCalculatorView::chooseReagent(const QString& name) {
-    const Reagent* chosen = core().program().reagents.FindByName(toWindows1252(name));
+    ProgramModel& program = core().program();
+    const std::string wanted = toWindows1252(name);
+    if (program.reagents.FindByName(wanted) == nullptr &&
+        ReferenceLibrary::builtIn().FindReagent(wanted) != nullptr) {
+        LibraryImport import(program, ReferenceLibrary::builtIn());
+        if (import.AddReagent(wanted)) session_.announceDatabaseEdited();
+    }
+    const Reagent* chosen = program.reagents.FindByName(wanted);
     if (chosen == nullptr) return;
     const Reagent reagent = *chosen;
     takeReagent(reagent);

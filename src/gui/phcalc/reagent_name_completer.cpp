@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/chemistry/reagent_database.h"
+#include "core/program/reference_library.h"
 #include "gui/widgets/qt_text.h"
 
 namespace solvara {
@@ -12,6 +13,10 @@ QCompleter* reagentNameCompleter(const ReagentDatabase& reagents, QObject* paren
     QStringList names;
     for (int index = 0; index < reagents.Count(); ++index) {
         names.append(fromWindows1252(reagents.At(index).name));
+    }
+    for (const LibraryReagent& reagent : ReferenceLibrary::builtIn().reagents()) {
+        if (reagents.FindByName(reagent.name) == nullptr)
+            names.append(fromWindows1252(reagent.name));
     }
     names.sort(Qt::CaseInsensitive);
     auto* completer = new QCompleter(names, parent);

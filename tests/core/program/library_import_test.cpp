@@ -2,17 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/buffer/buffer.h"
 #include "core/chemistry/chemical_formula.h"
+#include "core/program/database_file.h"
 #include "core/program/starter_content.h"
+#include "support/temporary_folder.h"
 
 namespace solvara {
 namespace {
 
 const ReferenceLibrary& library() { return ReferenceLibrary::builtIn(); }
+
+// The bytes of the database file the program writes for `program`.
+std::string databaseFileBytes(ProgramModel& program) {
+    testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "solvara.dat";
+    writeDatabaseFile(file, program, "");
+    return testing::readFile(file);
+}
+
+// FNV-1a, 64 bits: a fingerprint that needs no library.
+std::uint64_t fingerprint(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// Recorded from the starter database file before the library existed: any change to the
+// starter content, however small, shows here.
+constexpr std::size_t kStarterFileSize = 13378;
+constexpr std::uint64_t kStarterFileFingerprint = 432472049783030063ull;
 
 class LibraryImportTest : public ::testing::Test {
   protected:
@@ -141,6 +167,30 @@ TEST_F(LibraryImportTest, AddingABufferGroupBringsItsReagentsAcidsAndMoieties) {
     EXPECT_NEAR(tris->dpKadT[0], -0.02788, 1e-5);
     EXPECT_EQ(program->buffers.DefaultVariant("Tris")->name, "Tris/Tris hydrochloride");
     EXPECT_FALSE(import.AddBufferGroup("Tris"));
+}
+
+// The starter content is a fixed part of the program; the library sits beside it and adds
+// to a database only what it lacks.
+TEST_F(LibraryImportTest, TheStarterContentStaysUnchangedByteForByte) {
+    const std::string starter = databaseFileBytes(*program);
+    EXPECT_EQ(starter.size(), kStarterFileSize);
+    EXPECT_EQ(fingerprint(starter), kStarterFileFingerprint);
+
+    addAll();
+    const std::shared_ptr<ProgramModel> fresh = makeStarterProgramModel();
+    for (int position = 0; position < fresh->acids.Count(); ++position) {
+        const BLAcid& before = fresh->acids.At(position);
+        const BLAcid& after = program->acids.At(position);
+        EXPECT_EQ(after.name, before.name);
+        EXPECT_EQ(after.forms, before.forms);
+        EXPECT_EQ(after.pKa, before.pKa);
+        EXPECT_EQ(after.dpKadT, before.dpKadT);
+    }
+    for (int position = 0; position < fresh->reagents.Count(); ++position) {
+        EXPECT_EQ(program->reagents.At(position).formula, fresh->reagents.At(position).formula);
+        EXPECT_EQ(program->reagents.At(position).concentration,
+                  fresh->reagents.At(position).concentration);
+    }
 }
 
 }  // namespace
