@@ -163,8 +163,8 @@ void printText(std::ostream& out, const pHSolution& solution, const PhResult& re
         printTable(out, reagents);
     }
     out << '\n';
-    std::vector<TextRow> species{
-        {"species", "C (M)", "fraction", "gamma", "activity", "-log a", ""}};
+    std::vector<TextRow> species{{"species", thermodynamic ? "m (mol/kg)" : "C (M)", "fraction",
+                                  "gamma", "activity", "-log a", ""}};
     for (const SolutionForm& form : solution.species) {
         species.push_back({form.formula, show(form.concentration), show(form.fraction),
                            show(form.activityCoefficient), show(form.activity),

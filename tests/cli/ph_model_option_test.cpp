@@ -46,6 +46,14 @@ TEST(PhModelOption, TheThermodynamicModelMeetsTheStandardAndSaysSo) {
     EXPECT_GT(thermodynamic["bufferCapacity"].get<double>(), 0.0);
 }
 
+// The library's salts, found by name on a fresh machine; pH(S) 6.841 at 37 degC (same table).
+TEST(PhModelOption, TheLibrarysPhosphateSaltsAt37Degrees) {
+    const auto json =
+        phJson({"--model", "thermodynamic", "--reagent", "potassium dihydrogenphosphate:0.025",
+                "--reagent", "disodium hydrogenphosphate:0.025", "--temperature", "37"});
+    EXPECT_NEAR(json["pH"].get<double>(), 6.841, 0.01);
+}
+
 TEST(PhModelOption, AnAcidTheLibraryLacksIsNamedAndFallsBackToItsSlope) {
     const auto result =
         runCliWith({"ph", "--model", "thermodynamic", "--reagent", "ammonium chloride:0.1"});
@@ -54,7 +62,9 @@ TEST(PhModelOption, AnAcidTheLibraryLacksIsNamedAndFallsBackToItsSlope) {
     EXPECT_NE(result.out.find("no thermodynamic data for ammonia: its linear dpKa/dT is used"),
               std::string::npos)
         << result.out;
+    // The ionic strength and the species table say they are molal.
     EXPECT_NE(result.out.find(" mol/kg\n"), std::string::npos);
+    EXPECT_NE(result.out.find("m (mol/kg)"), std::string::npos);
 }
 
 TEST(PhModelOption, UnknownModelsAndOutputsThatDoNotNameTheModelAreRefused) {

@@ -22,11 +22,10 @@ double pKAtTemperature(const StepThermodynamics& step, double temperature) noexc
     if (!step.deltaH) return step.pK + step.dpKdT * (temperature - kReferenceCelsius);
     const double enthalpy = *step.deltaH * 1000.0;
     const double heatCapacity = step.deltaCp.value_or(0.0);
-    const double lnK =
-        -step.pK * std::numbers::ln10 -
-        enthalpy / kGasConstant * (1.0 / kelvin - 1.0 / kReferenceKelvin) +
-        heatCapacity / kGasConstant *
-            (std::log(kelvin / kReferenceKelvin) + kReferenceKelvin / kelvin - 1.0);
+    const double lnK = -step.pK * std::numbers::ln10 -
+                       enthalpy / kGasConstant * (1.0 / kelvin - 1.0 / kReferenceKelvin) +
+                       heatCapacity / kGasConstant *
+                           (std::log(kelvin / kReferenceKelvin) + kReferenceKelvin / kelvin - 1.0);
     return -lnK / std::numbers::ln10;
 }
 

@@ -7,7 +7,7 @@ namespace solvara {
 namespace {
 
 // 2018 CODATA values (exact in the SI since 2019, except the permittivity of vacuum).
-constexpr double kElementaryCharge = 1.602176634e-19;    // C
+constexpr double kElementaryCharge = 1.602176634e-19;     // C
 constexpr double kVacuumPermittivity = 8.8541878128e-12;  // F/m
 constexpr double kBoltzmann = 1.380649e-23;               // J/K
 constexpr double kAvogadro = 6.02214076e23;               // 1/mol
@@ -42,8 +42,8 @@ double waterDielectricConstant(double temperature) noexcept {
 // ln gamma = -z^2 (lB / 2) kappa with kappa^2 = 8 pi lB NA rho I (I in mol/kg, rho in kg/m^3).
 double debyeHueckelMolalA(double temperature) noexcept {
     const double length = bjerrumLength(temperature);
-    const double kappaPerRootStrength =
-        std::sqrt(8.0 * std::numbers::pi * length * kAvogadro * densityKgPerCubicMetre(temperature));
+    const double kappaPerRootStrength = std::sqrt(8.0 * std::numbers::pi * length * kAvogadro *
+                                                  densityKgPerCubicMetre(temperature));
     return 0.5 * length * kappaPerRootStrength / std::numbers::ln10;
 }
 

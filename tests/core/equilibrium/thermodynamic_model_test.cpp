@@ -54,8 +54,8 @@ TEST(StepPKTest, VanTHoffGivesTheStoredPKAt25DegreesAndBendsWithTheHeatCapacity)
     step.deltaH = 47.45;
     EXPECT_DOUBLE_EQ(pKAtTemperature(step, 25.0), 8.072);
     // Without heat capacity: pK(T) = pK0 + dH/(R ln 10) (1/T - 1/T0).
-    const double expected37 = 8.072 + 47450.0 / (8.314462618 * std::log(10.0)) *
-                                          (1.0 / 310.15 - 1.0 / 298.15);
+    const double expected37 =
+        8.072 + 47450.0 / (8.314462618 * std::log(10.0)) * (1.0 / 310.15 - 1.0 / 298.15);
     EXPECT_NEAR(pKAtTemperature(step, 37.0), expected37, 1e-12);
     step.deltaCp = -59.0;
     EXPECT_DOUBLE_EQ(pKAtTemperature(step, 25.0), 8.072);

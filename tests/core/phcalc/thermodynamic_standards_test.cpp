@@ -40,17 +40,17 @@ struct StandardCase {
     double tolerance;
 };
 
-const StandardBuffer kPhosphate11{"phosphate 1:1",
-                                  {{"potassium dihydrogenphosphate", 0.025},
-                                   {"disodium hydrogenphosphate", 0.025}}};
-const StandardBuffer kPhosphate135{"phosphate 1:3.5",
-                                   {{"potassium dihydrogenphosphate", 0.008695},
-                                    {"disodium hydrogenphosphate", 0.03043}}};
+const StandardBuffer kPhosphate11{
+    "phosphate 1:1",
+    {{"potassium dihydrogenphosphate", 0.025}, {"disodium hydrogenphosphate", 0.025}}};
+const StandardBuffer kPhosphate135{
+    "phosphate 1:3.5",
+    {{"potassium dihydrogenphosphate", 0.008695}, {"disodium hydrogenphosphate", 0.03043}}};
 const StandardBuffer kPhthalate{"potassium hydrogen phthalate",
                                 {{"potassium hydrogen phthalate", 0.05}}};
 const StandardBuffer kBorax{"borax", {{"sodium tetraborate", 0.01}}};
-const StandardBuffer kCarbonate{
-    "carbonate", {{"sodium hydrogencarbonate", 0.025}, {"sodium carbonate", 0.025}}};
+const StandardBuffer kCarbonate{"carbonate",
+                                {{"sodium hydrogencarbonate", 0.025}, {"sodium carbonate", 0.025}}};
 const StandardBuffer kCitrate{"potassium dihydrogen citrate",
                               {{"potassium dihydrogen citrate", 0.05}}};
 
