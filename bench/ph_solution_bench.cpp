@@ -23,9 +23,11 @@ void addRow(ProgramModel& program, pHSolution& solution, const char* reagentName
 }
 
 void solveRepeatedly(benchmark::State& state,
-                     const std::vector<std::pair<const char*, double>>& rows) {
+                     const std::vector<std::pair<const char*, double>>& rows,
+                     EquilibriumModel model = EquilibriumModel::classic) {
     const std::shared_ptr<ProgramModel> program = makeStarterProgramModel();
     pHSolution solution(*program);
+    solution.model = model;
     for (const auto& [name, concentration] : rows) addRow(*program, solution, name, concentration);
     solution.distributeConcentrations(solution.volumeMode);
     SolveConditions conditions;
@@ -46,6 +48,23 @@ void SolveFiveReagentMixture(benchmark::State& state) {
                             {"sodium hydroxide", 0.1}});
 }
 BENCHMARK(SolveFiveReagentMixture);
+
+// The thermodynamic model may cost at most twice the classic one on the same solution.
+void SolveFiveReagentMixtureThermodynamic(benchmark::State& state) {
+    solveRepeatedly(state,
+                    {{"phosphoric acid", 0.05},
+                     {"trisodium citrate", 0.02},
+                     {"acetic acid", 0.03},
+                     {"ammonia", 0.04},
+                     {"sodium hydroxide", 0.1}},
+                    EquilibriumModel::thermodynamic);
+}
+BENCHMARK(SolveFiveReagentMixtureThermodynamic);
+
+void SolveAceticAcidThermodynamic(benchmark::State& state) {
+    solveRepeatedly(state, {{"acetic acid", 0.1}}, EquilibriumModel::thermodynamic);
+}
+BENCHMARK(SolveAceticAcidThermodynamic);
 
 void RecalculateFiveReagentMixtureWithSpecies(benchmark::State& state) {
     const std::shared_ptr<ProgramModel> program = makeStarterProgramModel();

@@ -45,4 +45,12 @@ CLI::Validator nonEmpty(const std::string& what) {
         "");
 }
 
+void addModelOption(CLI::App& command, std::string& model) {
+    command
+        .add_option("--model", model,
+                    "Model of the solution: classic (the default) or thermodynamic (pK(T) from "
+                    "reaction enthalpies, molalities, conventional pH of the standard buffers)")
+        ->check(CLI::IsMember({"classic", "thermodynamic"}));
+}
+
 }  // namespace solvara

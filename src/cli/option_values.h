@@ -36,4 +36,7 @@ CLI::Validator numberIn(const NumberRange& range);
 // taken for "none"; `what` is "a file name" and the like.
 CLI::Validator nonEmpty(const std::string& what);
 
+// --model classic|thermodynamic, which model of the solution the command computes with.
+void addModelOption(CLI::App& command, std::string& model);
+
 }  // namespace solvara

@@ -27,6 +27,7 @@ struct PhArguments {
     std::string volumeMode = "ignore";
     std::optional<double> finalVolume;
     std::string ionicStrength = "calculate";
+    std::string model = "classic";
     bool csv = false;
     bool report = false;
     bool distribution = false;
@@ -164,6 +165,14 @@ int runPh(const PhArguments& arguments, const CommonOptions& options, std::ostre
         !acceptPdfFile(arguments.pdf, err)) {
         return exitUsageOrFile;
     }
+    // The report, the CSV and the distribution do not name the model or its molal scale yet.
+    if (arguments.model == "thermodynamic" &&
+        (*output == PhOutput::csv || *output == PhOutput::report || arguments.distribution ||
+         !arguments.pdf.empty())) {
+        err << "--model thermodynamic acts on text and --json output only, not with --csv, "
+               "--report, --distribution or --pdf\n";
+        return exitUsageOrFile;
+    }
     if (options.digitsGiven && *output != PhOutput::text) {
         err << "--digits acts only on text output, not with --csv or --report\n";
         return exitUsageOrFile;
@@ -171,6 +180,7 @@ int runPh(const PhArguments& arguments, const CommonOptions& options, std::ostre
     const std::optional<ProgramInUse> inUse = openProgramInUse(options, err);
     if (!inUse) return exitUsageOrFile;
     ProgramModel* program = inUse->program.get();
+    program->defaults.model = *parseEquilibriumModel(arguments.model);
     CpHCalculatorDoc document(*program);
     if (const auto problem = applyModes(document, arguments)) {
         err << *problem << '\n';
@@ -213,6 +223,7 @@ void addPhCommand(CLI::App& app, const CommonOptions& options, std::ostream& out
         ->check(numberIn(kAboveZero));
     sub->add_option("--ionic-strength", arguments->ionicStrength,
                     "calculate, ignore, or a value in mol/L to force");
+    addModelOption(*sub, arguments->model);
     sub->add_flag("--csv", arguments->csv,
                   "Print the results as the CSV export writes them (Windows-1252, CR LF)");
     sub->add_flag("--report", arguments->report, "Print the calculation details report as text");

@@ -69,7 +69,7 @@ PhResult calculate(CpHCalculatorDoc& document) {
         result.error = rowProblem(document.solution());
         return result;
     }
-    result.pKw = document.program().water.pKw(document.temperature(), document.ionicStrength());
+    result.pKw = document.solution().waterPKw();
     try {
         result.capacity = document.bufferCapacity();
     } catch (const pHCalculationError&) {
@@ -101,8 +101,14 @@ nlohmann::json resultJson(const pHSolution& solution, const PhResult& result) {
                            {"logActivityText", utf8(form.logActivityText)},
                            {"note", utf8(form.note)}});
     }
+    nlohmann::json withoutData = nlohmann::json::array();
+    for (const std::string& name : solution.acidsWithoutThermodynamicData()) {
+        withoutData.push_back(utf8(name));
+    }
     nlohmann::json json = {
         {"success", result.valid},
+        {"model", std::string(modelName(solution.model))},
+        {"concentrationScale", solution.concentrationScale()},
         {"valid", result.valid},
         {"pH", result.valid ? number(solution.pH) : nullptr},
         {"ionicStrength", number(solution.resultIonicStrength())},
@@ -114,6 +120,9 @@ nlohmann::json resultJson(const pHSolution& solution, const PhResult& result) {
         {"reagents", reagents},
         {"species", species},
     };
+    if (solution.model == EquilibriumModel::thermodynamic) {
+        json["acidsWithoutThermodynamicData"] = withoutData;
+    }
     if (!result.valid) json["error"] = result.error;
     return json;
 }
@@ -122,8 +131,16 @@ void printText(std::ostream& out, const pHSolution& solution, const PhResult& re
     CFloatNumbersString numbers(digits);
     const auto show = [&numbers](double value) { return numbers.formatSignificant(value, 0); };
     out << solution.pHLabel() << '\n';
+    out << "model:           " << modelName(solution.model) << '\n';
+    const bool thermodynamic = solution.model == EquilibriumModel::thermodynamic;
+    if (thermodynamic) {
+        for (const std::string& name : solution.acidsWithoutThermodynamicData()) {
+            out << "no thermodynamic data for " << utf8(name) << ": its linear dpKa/dT is used\n";
+        }
+    }
     if (result.valid) {
-        out << "ionic strength:  " << show(solution.ionicStrength) << " M\n"
+        out << "ionic strength:  " << show(solution.ionicStrength)
+            << (thermodynamic ? " mol/kg\n" : " M\n")
             << "temperature:     " << show(solution.temperature)
             << " \xC2\xB0"
                "C\n"
@@ -146,8 +163,8 @@ void printText(std::ostream& out, const pHSolution& solution, const PhResult& re
         printTable(out, reagents);
     }
     out << '\n';
-    std::vector<TextRow> species{
-        {"species", "C (M)", "fraction", "gamma", "activity", "-log a", ""}};
+    std::vector<TextRow> species{{"species", thermodynamic ? "m (mol/kg)" : "C (M)", "fraction",
+                                  "gamma", "activity", "-log a", ""}};
     for (const SolutionForm& form : solution.species) {
         species.push_back({form.formula, show(form.concentration), show(form.fraction),
                            show(form.activityCoefficient), show(form.activity),

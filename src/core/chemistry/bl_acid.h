@@ -61,6 +61,12 @@ class BLAcid : public CSubstance {
     // computeConstants without given coefficients; entries beyond `steps` are left alone.
     void fractions(double h, double solutionTemperature, double ionicStrength, double daviesC,
                    FormValues& alpha) noexcept;
+    // Fills beta as computeConstants does, from the stepwise thermodynamic pK at the solution's
+    // temperature that another model worked out (entries 0 to steps - 1).
+    void storeConditionalConstants(const StepValues& pKAtTemperature,
+                                   const ActivityCoefficients& coefficients) noexcept;
+    // The fractions at [H+] = h with the constants beta holds now.
+    void fractionsOfConstants(double h, FormValues& alpha) const noexcept;
     // Adds, for the acid at total concentration c (mol/L) and [H+] = h with the constants of
     // the last computeConstants, the charge of its forms, the derivative of that charge with
     // respect to h, and their share of the ionic strength.

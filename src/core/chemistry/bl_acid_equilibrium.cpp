@@ -37,8 +37,6 @@ void BLAcid::computeConstants(double solutionTemperature, double ionicStrength,
     storeConstants(solutionTemperature, own);
 }
 
-// beta'_k = 10^-(S_k + log gamma(z_k) - log gamma(z_0) + k log gamma(1)), with S_k the sum of
-// the first k pKa at the temperature: [A_k][H+]^k / [A_0] in concentrations.
 void BLAcid::storeConstants(double solutionTemperature,
                             const ActivityCoefficients& coefficients) noexcept {
     if (!stepsValid()) {
@@ -46,11 +44,24 @@ void BLAcid::storeConstants(double solutionTemperature,
         return;
     }
     const double warming = solutionTemperature - kReferenceTemperature;
+    StepValues pKAtTemperature{};
+    for (int k = 0; k < steps; ++k) pKAtTemperature[at(k)] = pKa[at(k)] + dpKadT[at(k)] * warming;
+    storeConditionalConstants(pKAtTemperature, coefficients);
+}
+
+// beta'_k = 10^-(S_k + log gamma(z_k) - log gamma(z_0) + k log gamma(1)), with S_k the sum of
+// the first k pK at the temperature: [A_k][H+]^k / [A_0] in concentrations.
+void BLAcid::storeConditionalConstants(const StepValues& pKAtTemperature,
+                                       const ActivityCoefficients& coefficients) noexcept {
+    if (!stepsValid()) {
+        beta.fill(kNaN);
+        return;
+    }
     const double logGammaOfForm0 = coefficients.logGamma(charges[0]);
     const double logGammaOfProton = coefficients.logGamma(1);
     double pKSum = 0.0;
     for (int k = 1; k <= steps; ++k) {
-        pKSum += pKa[at(k - 1)] + dpKadT[at(k - 1)] * warming;
+        pKSum += pKAtTemperature[at(k - 1)];
         const double exponent = pKSum + coefficients.logGamma(charges[at(k)]) - logGammaOfForm0 +
                                 static_cast<double>(k) * logGammaOfProton;
         beta[at(k - 1)] = powerOfTen(-exponent);
@@ -60,6 +71,10 @@ void BLAcid::storeConstants(double solutionTemperature,
 void BLAcid::fractions(double h, double solutionTemperature, double ionicStrength, double daviesC,
                        FormValues& alpha) noexcept {
     computeConstants(solutionTemperature, ionicStrength, nullptr, daviesC);
+    fractionsOfConstants(h, alpha);
+}
+
+void BLAcid::fractionsOfConstants(double h, FormValues& alpha) const noexcept {
     if (!stepsValid()) {
         alpha.fill(kNaN);
         return;

@@ -55,6 +55,16 @@ void ActivityCoefficients::compute(double ionicStrength, double temperature, dou
     for (std::size_t z = 1; z < logGamma_.size(); ++z) {
         logGamma_[z] = static_cast<double>(z * z) * base + linear;
     }
+    storeGammas(logsOnly);
+}
+
+void ActivityCoefficients::assign(const LogTable& logGammas, bool logsOnly) noexcept {
+    logGamma_ = logGammas;
+    logGamma_[0] = 0.0;
+    storeGammas(logsOnly);
+}
+
+void ActivityCoefficients::storeGammas(bool logsOnly) noexcept {
     gammaComputed_ = !logsOnly;
     if (gammaComputed_) {
         for (std::size_t z = 1; z < gamma_.size(); ++z) gamma_[z] = powerOfTen(logGamma_[z]);

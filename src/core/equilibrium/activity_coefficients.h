@@ -18,6 +18,8 @@ namespace solvara {
 class ActivityCoefficients {
   public:
     static constexpr int kMaxCharge = 6;
+    // log10 gamma by charge 0 to kMaxCharge.
+    using LogTable = std::array<double, kMaxCharge + 1>;
 
     // gamma 1 and log10 gamma 0 for every charge.
     ActivityCoefficients() noexcept;
@@ -28,12 +30,17 @@ class ActivityCoefficients {
     // gamma() then works them out when asked.
     void compute(double ionicStrength, double temperature, double daviesC, bool logsOnly) noexcept;
 
+    // Takes log10 gamma of every charge from another activity model; charge 0 stays at 0.
+    void assign(const LogTable& logGammas, bool logsOnly) noexcept;
+
     double gamma(int charge) const noexcept;
     double logGamma(int charge) const noexcept;
 
   private:
-    std::array<double, kMaxCharge + 1> gamma_;
-    std::array<double, kMaxCharge + 1> logGamma_;
+    void storeGammas(bool logsOnly) noexcept;
+
+    LogTable gamma_;
+    LogTable logGamma_;
     bool gammaComputed_ = true;
 };
 

@@ -68,23 +68,43 @@ struct ChargeBalanceResult {
 
 constexpr int kMaxNewtonUpdates = 101;
 
+// The classic model as the solve asks for it: the Davies-type activity coefficients with the
+// settings' coefficient and the program's ion product of water.
+class ClassicSolveModel {
+  public:
+    ClassicSolveModel(WaterIonProduct& water, double daviesC) : water_(water), daviesC_(daviesC) {}
+    void coefficients(double ionicStrength, double temperature, bool logsOnly,
+                      ActivityCoefficients& into) const noexcept {
+        into.compute(ionicStrength, temperature, daviesC_, logsOnly);
+    }
+    double Kw(double temperature, double ionicStrength) const noexcept {
+        return water_.Kw(temperature, ionicStrength);
+    }
+
+  private:
+    WaterIonProduct& water_;
+    double daviesC_;
+};
+
 // Solves F(h) = h - Kw/h + b + sum of the terms = 0 by Newton's method, the
 // ionic strength converging together with h: every pass recomputes the
 // activity coefficients, the terms' constants and Kw at the ionic strength of
 // the previous pass. `ionicStrength` is the working value; after the call it
 // holds the last one computed, also when the solve fails.
 //
-// Terms provides computeConstants(T, I, const ActivityCoefficients&) and
+// Model provides coefficients(I, T, logsOnly, ActivityCoefficients&) and Kw(T, I), in the
+// units its terms use (ClassicSolveModel, ThermodynamicModel). Terms provides
+// computeConstants(T, I, const ActivityCoefficients&) and
 // addChargeAndStrength(h, charge&, chargeSlope&, ionicStrength&).
 //
 // Throws pHCalculationError after kMaxNewtonUpdates updates without
 // convergence, as soon as any value stops being a finite number, and when
 // the activity of H+ it would return is not a finite positive number, so a
 // failed solve never passes for a converged one.
-template <class Terms>
-ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
-                                       WaterIonProduct& water, Terms& terms,
-                                       double& ionicStrength) {
+template <class Model, class Terms>
+ChargeBalanceResult solveChargeBalanceWith(const ChargeBalanceSettings& settings,
+                                           const Model& model, Terms& terms,
+                                           double& ionicStrength) {
     const double temperature = settings.temperature;
     double h = settings.startH;
     ionicStrength = settings.forceIonicStrength ? settings.ionicStrengthValue : 0.0;
@@ -95,9 +115,9 @@ ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
     for (int updates = 0;; ++updates) {
         if (updates == kMaxNewtonUpdates) throw pHCalculationError();
         const double previousH = h;
-        coefficients.compute(ionicStrength, temperature, settings.daviesC, true);
+        model.coefficients(ionicStrength, temperature, true, coefficients);
         terms.computeConstants(temperature, ionicStrength, coefficients);
-        const double Kw = water.Kw(temperature, ionicStrength);
+        const double Kw = model.Kw(temperature, ionicStrength);
 
         double charge = h + settings.extraCharge - Kw / h;
         double chargeSlope = 0.0;
@@ -112,13 +132,22 @@ ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
         if (!std::isfinite(h) || !std::isfinite(ionicStrength)) throw pHCalculationError();
         if (!(std::fabs((previousH - h) / previousH) > settings.tolerance)) break;
     }
-    coefficients.compute(ionicStrength, temperature, settings.daviesC, false);
+    model.coefficients(ionicStrength, temperature, false, coefficients);
     const ChargeBalanceResult result{h, coefficients};
     // At an absurd ionic strength the activity coefficient, and with it the activity, can
     // underflow to 0 or overflow although h converged; the pH would be infinite.
     const double activity = result.hydrogenActivity();
     if (!(activity > 0.0) || !std::isfinite(activity)) throw pHCalculationError();
     return result;
+}
+
+// The solve with the classic model.
+template <class Terms>
+ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
+                                       WaterIonProduct& water, Terms& terms,
+                                       double& ionicStrength) {
+    return solveChargeBalanceWith(settings, ClassicSolveModel(water, settings.daviesC), terms,
+                                  ionicStrength);
 }
 
 }  // namespace solvara

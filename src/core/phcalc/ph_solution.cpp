@@ -10,6 +10,7 @@
 #include "core/chemistry/power_of_ten.h"
 #include "core/equilibrium/charge_balance_solver.h"
 #include "core/equilibrium/ionic_strength_limit.h"
+#include "core/equilibrium/thermodynamic_model.h"
 #include "core/program/program_model.h"
 
 namespace solvara {
@@ -39,15 +40,61 @@ class RowTerms {
     const std::vector<std::shared_ptr<ReagentpHCalculator>>& rows_;
 };
 
+// The rows as terms of the thermodynamic model: molalities, and each acid's constants from its
+// pK at the solution's temperature (worked out once per solve, in the order of `acids`).
+class ThermodynamicRowTerms {
+  public:
+    ThermodynamicRowTerms(const std::vector<std::shared_ptr<ReagentpHCalculator>>& rows,
+                          BLAcidDatabase& acids, std::vector<BLAcid::StepValues> pKs,
+                          double molalPerMolar)
+        : rows_(rows), acids_(acids), pKs_(std::move(pKs)), molalPerMolar_(molalPerMolar) {}
+
+    void computeConstants(double, double, const ActivityCoefficients& coefficients) {
+        for (int a = 0; a < acids_.Count(); ++a) {
+            acids_.At(a).storeConditionalConstants(pKs_[static_cast<std::size_t>(a)], coefficients);
+        }
+    }
+    void addChargeAndStrength(double h, double& charge, double& chargeSlope, double& strength) {
+        for (const auto& row : rows_) {
+            row->addChargeAndStrength(row->effectiveConcentration * molalPerMolar_, h, charge,
+                                      chargeSlope, strength);
+        }
+    }
+
+  private:
+    const std::vector<std::shared_ptr<ReagentpHCalculator>>& rows_;
+    BLAcidDatabase& acids_;
+    std::vector<BLAcid::StepValues> pKs_;
+    double molalPerMolar_;
+};
+
+// The thermodynamic pK of a copied acid, looked up by the solution acid it was copied from.
+struct CopiedAcidPKs {
+    const BLAcidDatabase& acids;
+    const std::vector<BLAcid::StepValues>& pKs;
+    double molalPerMolar;
+
+    const BLAcid::StepValues* of(const BLAcid* original) const {
+        for (int a = 0; a < acids.Count(); ++a) {
+            if (&acids.At(a) == original) return &pKs[static_cast<std::size_t>(a)];
+        }
+        return nullptr;
+    }
+};
+
 // The same terms, with the rows' acids copied once before the solve: the solve's constants go
 // into the copies, so the solution it is made for is not touched. The copies are in the order
 // the rows use their acids, so every sum is added up as the rows add it.
 class CopiedAcidTerms {
   public:
-    CopiedAcidTerms(const std::vector<std::shared_ptr<ReagentpHCalculator>>& rows, double daviesC)
+    // With `thermodynamic`, the copies take their constants from the thermodynamic pK and the
+    // concentrations are molalities.
+    CopiedAcidTerms(const std::vector<std::shared_ptr<ReagentpHCalculator>>& rows, double daviesC,
+                    const CopiedAcidPKs* thermodynamic = nullptr)
         : daviesC_(daviesC) {
+        const double scale = thermodynamic != nullptr ? thermodynamic->molalPerMolar : 1.0;
         for (const auto& row : rows) {
-            Row term{row->effectiveConcentration,
+            Row term{row->effectiveConcentration * scale,
                      row->spectatorCharge,
                      row->spectatorStrength,
                      {},
@@ -61,6 +108,14 @@ class CopiedAcidTerms {
                 }
                 acids_.push_back(*acid);
                 multipliers_.push_back(row->acidMultipliers[i]);
+                if (thermodynamic != nullptr) {
+                    const BLAcid::StepValues* pKs = thermodynamic->of(acid);
+                    if (pKs == nullptr) {
+                        term.missingAcid = true;
+                        break;
+                    }
+                    pKs_.push_back(*pKs);
+                }
             }
             term.acidsEnd = acids_.size();
             rows_.push_back(term);
@@ -69,6 +124,12 @@ class CopiedAcidTerms {
 
     void computeConstants(double temperature, double ionicStrength,
                           const ActivityCoefficients& coefficients) {
+        if (!pKs_.empty()) {
+            for (std::size_t i = 0; i < acids_.size(); ++i) {
+                acids_[i].storeConditionalConstants(pKs_[i], coefficients);
+            }
+            return;
+        }
         for (BLAcid& acid : acids_) {
             acid.computeConstants(temperature, ionicStrength, &coefficients, daviesC_);
         }
@@ -100,6 +161,7 @@ class CopiedAcidTerms {
     std::vector<Row> rows_;
     std::vector<BLAcid> acids_;
     std::vector<double> multipliers_;
+    std::vector<BLAcid::StepValues> pKs_;  // thermodynamic model only
 };
 
 std::string twoDecimals(double value) {
@@ -111,7 +173,10 @@ std::string twoDecimals(double value) {
 }  // namespace
 
 pHSolution::pHSolution(ProgramModel& program)
-    : acids(program.elements), temperature(program.defaults.temperature), program_(program) {
+    : model(program.defaults.model),
+      acids(program.elements),
+      temperature(program.defaults.temperature),
+      program_(program) {
     rebuildSpecies();
 }
 
@@ -158,7 +223,47 @@ void pHSolution::refreshAcids() {
         }
     }
     acids.Assign(used);
+    refreshThermodynamics();
 }
+
+void pHSolution::refreshThermodynamics() const {
+    thermodynamics_.clear();
+    for (int a = 0; a < acids.Count(); ++a)
+        thermodynamics_.push_back(thermodynamicsOf(acids.At(a)));
+}
+
+const std::vector<AcidThermodynamics>& pHSolution::currentThermodynamics() const {
+    if (thermodynamics_.size() != static_cast<std::size_t>(acids.Count())) refreshThermodynamics();
+    return thermodynamics_;
+}
+
+std::vector<BLAcid::StepValues> pHSolution::thermodynamicPKs(double solutionTemperature) const {
+    std::vector<BLAcid::StepValues> pKs;
+    for (const AcidThermodynamics& data : currentThermodynamics()) {
+        pKs.push_back(solvara::thermodynamicPKs(data, solutionTemperature));
+    }
+    return pKs;
+}
+
+double pHSolution::molalPerMolar(double solutionTemperature) const {
+    return thermodynamic() ? ThermodynamicModel::molalPerMolar(solutionTemperature) : 1.0;
+}
+
+std::vector<std::string> pHSolution::acidsWithoutThermodynamicData() const {
+    std::vector<std::string> names;
+    const std::vector<AcidThermodynamics>& data = currentThermodynamics();
+    for (std::size_t a = 0; a < data.size(); ++a) {
+        if (!data[a].fromLibrary) names.push_back(acids.At(static_cast<int>(a)).name);
+    }
+    return names;
+}
+
+double pHSolution::waterPKw() const {
+    if (thermodynamic()) return -std::log10(ThermodynamicModel{}.Kw(temperature, ionicStrength));
+    return program_.water.pKw(temperature, ionicStrength);
+}
+
+const char* pHSolution::concentrationScale() const { return thermodynamic() ? "mol/kg" : "mol/L"; }
 
 void pHSolution::distributeConcentrations(VolumeMode mode) {
     if (mode == VolumeMode::sumVolumes) {
@@ -182,7 +287,10 @@ ChargeBalanceSettings pHSolution::settingsOf(const SolveConditions& conditions) 
         (!(solutionVolume > 0.0) || !std::isfinite(solutionVolume))) {
         throw pHCalculationError();
     }
-    return chargeBalanceSettings(conditions, kSolutionTuning, program_.defaults.daviesC);
+    ChargeBalanceSettings settings =
+        chargeBalanceSettings(conditions, kSolutionTuning, program_.defaults.daviesC);
+    if (thermodynamic()) settings.extraCharge *= molalPerMolar(conditions.temperature);
+    return settings;
 }
 
 SolveConditions pHSolution::conditionsOfModes(double extraCharge) const {
@@ -197,6 +305,14 @@ SolveConditions pHSolution::conditionsOfModes(double extraCharge) const {
 
 double pHSolution::solveHydrogenActivity(const SolveConditions& conditions) {
     resultsValid = false;
+    if (thermodynamic()) {
+        ThermodynamicRowTerms terms(reagents, acids, thermodynamicPKs(conditions.temperature),
+                                    molalPerMolar(conditions.temperature));
+        const ChargeBalanceResult result = solveChargeBalanceWith(
+            settingsOf(conditions), ThermodynamicModel{}, terms, ionicStrength);
+        resultsValid = true;
+        return result.hydrogenActivity();
+    }
     RowTerms terms(reagents);
     const ChargeBalanceResult result =
         solveChargeBalance(settingsOf(conditions), program_.water, terms, ionicStrength);
@@ -210,12 +326,19 @@ double pHSolution::calculatePH(const SolveConditions& conditions) {
 
 double pHSolution::bufferCapacity() const {
     constexpr double kAddedBase = 5e-7;
-    CopiedAcidTerms terms(reagents, program_.defaults.daviesC);
+    const std::vector<BLAcid::StepValues> pKs =
+        thermodynamic() ? thermodynamicPKs(temperature) : std::vector<BLAcid::StepValues>{};
+    const CopiedAcidPKs thermodynamicPKsOfCopies{acids, pKs, molalPerMolar(temperature)};
+    CopiedAcidTerms terms(reagents, program_.defaults.daviesC,
+                          thermodynamic() ? &thermodynamicPKsOfCopies : nullptr);
     const auto solvePH = [&](double extraCharge) {
         double workingIonicStrength = 0.0;
+        const ChargeBalanceSettings settings = settingsOf(conditionsOfModes(extraCharge));
         const ChargeBalanceResult result =
-            solveChargeBalance(settingsOf(conditionsOfModes(extraCharge)), program_.water, terms,
-                               workingIonicStrength);
+            thermodynamic()
+                ? solveChargeBalanceWith(settings, ThermodynamicModel{}, terms,
+                                         workingIonicStrength)
+                : solveChargeBalance(settings, program_.water, terms, workingIonicStrength);
         return -std::log10(result.hydrogenActivity());
     };
     const double raisedPH = solvePH(kAddedBase);
@@ -262,8 +385,14 @@ void pHSolution::addSpeciesRow(const std::string& formula, int acidId, int charg
 
 void pHSolution::computeSpecies(double solutionPH, double solutionTemperature,
                                 double solutionIonicStrength) {
-    const ActivityCoefficients coefficients(solutionIonicStrength, solutionTemperature,
-                                            program_.defaults.daviesC, false);
+    ActivityCoefficients coefficients;
+    if (thermodynamic()) {
+        ThermodynamicModel{}.coefficients(solutionIonicStrength, solutionTemperature, false,
+                                          coefficients);
+    } else {
+        coefficients.compute(solutionIonicStrength, solutionTemperature, program_.defaults.daviesC,
+                             false);
+    }
     for (SolutionForm& row : species) {
         row.concentration = 0.0;
         row.activityCoefficient = 1.0;
@@ -275,7 +404,7 @@ void pHSolution::computeSpecies(double solutionPH, double solutionTemperature,
 
     const double hydrogenActivity = powerOfTen(-solutionPH);
     const double h = hydrogenActivity / coefficients.gamma(1);
-    addAcidShares(h, solutionTemperature, solutionIonicStrength);
+    addAcidShares(h, solutionTemperature, solutionIonicStrength, coefficients);
 
     for (SolutionForm& row : species) {
         row.activityCoefficient = coefficients.gamma(row.charge);
@@ -283,7 +412,9 @@ void pHSolution::computeSpecies(double solutionPH, double solutionTemperature,
         row.logActivityText =
             row.activity == 0.0 ? "- - -" : twoDecimals(-std::log10(row.activity));
     }
-    const double Kw = program_.water.Kw(solutionTemperature, solutionIonicStrength);
+    const double Kw = thermodynamic()
+                          ? ThermodynamicModel{}.Kw(solutionTemperature, solutionIonicStrength)
+                          : program_.water.Kw(solutionTemperature, solutionIonicStrength);
     SolutionForm& hydrogen = species[0];
     hydrogen.concentration = h;
     hydrogen.activityCoefficient = coefficients.gamma(1);
@@ -302,9 +433,11 @@ void pHSolution::computeSpecies(double solutionPH, double solutionTemperature,
 
 // Total concentrations of every acid form and spectator, then each acid's
 // forms split by their fractions at h.
-void pHSolution::addAcidShares(double h, double solutionTemperature, double solutionIonicStrength) {
+void pHSolution::addAcidShares(double h, double solutionTemperature, double solutionIonicStrength,
+                               const ActivityCoefficients& coefficients) {
+    const double scale = molalPerMolar(solutionTemperature);
     for (auto row = reagents.rbegin(); row != reagents.rend(); ++row) {
-        const double c = (*row)->effectiveConcentration;
+        const double c = (*row)->effectiveConcentration * scale;
         for (int i = (*row)->acidCount() - 1; i >= 0; --i) {
             const BLAcid* acid = (*row)->acid(i);
             if (acid == nullptr || !acid->stepsValid()) continue;
@@ -328,8 +461,16 @@ void pHSolution::addAcidShares(double h, double solutionTemperature, double solu
         BLAcid& acid = acids.At(a);
         if (!acid.stepsValid()) continue;
         BLAcid::FormValues alpha{};
-        acid.fractions(h, solutionTemperature, solutionIonicStrength, program_.defaults.daviesC,
-                       alpha);
+        if (thermodynamic()) {
+            acid.storeConditionalConstants(
+                solvara::thermodynamicPKs(currentThermodynamics()[static_cast<std::size_t>(a)],
+                                          solutionTemperature),
+                coefficients);
+            acid.fractionsOfConstants(h, alpha);
+        } else {
+            acid.fractions(h, solutionTemperature, solutionIonicStrength, program_.defaults.daviesC,
+                           alpha);
+        }
         for (int k = acid.steps; k >= 0; --k) {
             const auto form = static_cast<std::size_t>(k);
             const int index = speciesRow(acid.forms[form], acid.id, acid.charges[form]);

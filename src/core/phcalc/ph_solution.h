@@ -8,8 +8,10 @@
 #include "core/chemistry/bl_acid_database.h"
 #include "core/chemistry/reagent_ph_calculator.h"
 #include "core/equilibrium/charge_balance_solver.h"
+#include "core/equilibrium/equilibrium_model.h"
 #include "core/equilibrium/solution_modes.h"
 #include "core/phcalc/solution_form.h"
+#include "core/program/acid_thermodynamics.h"
 
 namespace solvara {
 
@@ -78,9 +80,21 @@ class pHSolution {
     double resultIonicStrength() const;
     // That ionic strength is above the program's limit for reliable results.
     bool ionicStrengthTooHigh() const;
+    // The names of the solution's acids the thermodynamic model knows no data of, so that it
+    // uses their linear dpKa/dT.
+    std::vector<std::string> acidsWithoutThermodynamicData() const;
+    // pKw at the solution's temperature and ionic strength, as the model uses it (the molal
+    // [H+][OH-] in the thermodynamic model).
+    double waterPKw() const;
+    // "mol/L" in the classic model, "mol/kg" in the thermodynamic one: the scale of the ionic
+    // strength and the species concentrations.
+    const char* concentrationScale() const;
     // "pH = 7.00", or "pH = ???" when the last calculation failed.
     std::string pHLabel() const;
 
+    // From the program's setting when the solution is made. In the thermodynamic model the
+    // ionic strength and species are molal and a forced ionic strength is taken in mol/kg.
+    EquilibriumModel model;
     VolumeMode volumeMode = VolumeMode::ignoreVolumes;
     IonicStrengthMode ionicStrengthMode = IonicStrengthMode::calculateIonicStrength;
     bool resultsValid = false;
@@ -106,8 +120,19 @@ class pHSolution {
     // -1 when the table has no such row.
     int speciesRow(const std::string& formula, int acidId, int charge) const;
     void addSpeciesRow(const std::string& formula, int acidId, int charge, bool spectator);
-    void addAcidShares(double hydrogen, double solutionTemperature, double solutionIonicStrength);
+    void addAcidShares(double hydrogen, double solutionTemperature, double solutionIonicStrength,
+                       const ActivityCoefficients& coefficients);
+    // The thermodynamic data of each acid of `acids`, in the same order; looked up again when
+    // the acids were replaced behind the solution's back.
+    void refreshThermodynamics() const;
+    const std::vector<AcidThermodynamics>& currentThermodynamics() const;
+    // Each acid's stepwise pK at the temperature, in the order of `acids`.
+    std::vector<BLAcid::StepValues> thermodynamicPKs(double solutionTemperature) const;
+    bool thermodynamic() const { return model == EquilibriumModel::thermodynamic; }
+    // Molality per mol/L of the solution's rows (1 in the classic model).
+    double molalPerMolar(double solutionTemperature) const;
 
+    mutable std::vector<AcidThermodynamics> thermodynamics_;
     ProgramModel& program_;
 };
 
