@@ -18,7 +18,8 @@ TEST(InputLimits, EachLimitSaysInWordsWhatItTakes) {
         {input_limits::temperature, "from 0 to 100", "Enter a number between 0 and 100."},
         {input_limits::concentration, "of 0 or more", "Enter a number that is not negative."},
         {input_limits::finalVolume, "above 0", "Enter a number above 0."},
-        {input_limits::defaultVolume, "above 0 and up to 10", "Enter a number above 0 and up to 10."},
+        {input_limits::defaultVolume, "above 0 and up to 10",
+         "Enter a number above 0 and up to 10."},
         {input_limits::daviesC, "from -1 to 0", "Enter a number between -1 and 0."},
         {input_limits::anyNumber, "of any value", "Enter a number."},
     };
