@@ -64,23 +64,23 @@ const Buffer* findVariant(const BufferDatabase& buffers, const BufferArguments& 
 // The quantity of a --concentration or --volume argument; none, after saying why on `err`,
 // when it is not a number in `range` with one of the units.
 std::optional<QuantityWithUnit> readQuantity(const std::string& text, const char* option,
-                                             const NumberRange& range, const char* baseUnit,
+                                             const InputLimit& range, const char* baseUnit,
                                              const char* thousandthUnit, std::ostream& err) {
     const std::optional<QuantityWithUnit> quantity =
         parseQuantityWithUnit(text, baseUnit, thousandthUnit);
     if (quantity && range.contains(quantity->value)) return quantity;
-    err << option << ": \"" << text << "\" is not a number " << range.text() << " in " << baseUnit
-        << " or " << thousandthUnit << " (such as 25" << thousandthUnit << ")\n";
+    err << option << ": \"" << text << "\" is not a number " << range.rangeText() << " in "
+        << baseUnit << " or " << thousandthUnit << " (such as 25" << thousandthUnit << ")\n";
     return std::nullopt;
 }
 
 // The design parameters of the arguments in the document; false after saying why on `err`.
 bool applyParameters(CSolvaraDoc& document, const BufferArguments& arguments, std::ostream& err) {
-    const std::optional<QuantityWithUnit> concentration =
-        readQuantity(arguments.concentration, "--concentration", kNotNegative, "M", "mM", err);
+    const std::optional<QuantityWithUnit> concentration = readQuantity(
+        arguments.concentration, "--concentration", input_limits::concentration, "M", "mM", err);
     if (!concentration) return false;
     const std::optional<QuantityWithUnit> volume =
-        readQuantity(arguments.volume, "--volume", kAboveZero, "L", "mL", err);
+        readQuantity(arguments.volume, "--volume", input_limits::finalVolume, "L", "mL", err);
     if (!volume) return false;
     document.setPH(arguments.pH);
     if (arguments.temperature) document.setTemperature(*arguments.temperature);
@@ -170,7 +170,9 @@ void addBufferCommand(CLI::App& app, const CommonOptions& options, std::ostream&
         ->check(nonEmpty("a group name"));
     sub->add_option("--variant", arguments->variant, "The variant (default: the group's default)")
         ->check(nonEmpty("a variant name"));
-    sub->add_option("--ph", arguments->pH, "Wanted pH")->required()->check(numberIn(kPhValues));
+    sub->add_option("--ph", arguments->pH, "Wanted pH")
+        ->required()
+        ->check(numberIn(input_limits::pH));
     sub->add_option("--concentration", arguments->concentration,
                     "Total concentration of the main component, in M (default) or mM: 25mM")
         ->required();
@@ -178,13 +180,13 @@ void addBufferCommand(CLI::App& app, const CommonOptions& options, std::ostream&
         ->required();
     sub->add_option("--temperature", arguments->temperature,
                     "Working temperature in degC (default: the program default)")
-        ->check(numberIn(kTemperatures));
+        ->check(numberIn(input_limits::temperature));
     sub->add_option("--prep-temperature", arguments->preparationTemperature,
                     "Preparation temperature in degC (default: the program default)")
-        ->check(numberIn(kTemperatures));
+        ->check(numberIn(input_limits::temperature));
     sub->add_option("--force-is", arguments->forcedIonicStrength,
                     "Ionic strength (mol/L) to reach with an inert salt")
-        ->check(numberIn(kNotNegative));
+        ->check(numberIn(input_limits::ionicStrength));
     sub->add_option("--salt", arguments->salt,
                     "The inert salt for --force-is (default: the database's default salt)")
         ->check(nonEmpty("a salt name"));

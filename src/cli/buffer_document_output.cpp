@@ -163,7 +163,7 @@ void printText(std::ostream& out, const CSolvaraDoc& document,
         << "at " << numbers.formatCompact(inputs.preparationTemperature) << " "
         << preparationPhText(results.pHAtPreparation) << '\n';
     if (results.stocksExceedVolume) {
-        out << "Warning: " << preparationFailureText(document) << "!\n";
+        out << preparationFailureText(document) << '\n';
     }
     if (document.ionicStrengthTooHigh()) out << kHighIonicStrengthWarning << '\n';
     if (results.lowForcingWarning) {

@@ -1,42 +1,25 @@
 #include "cli/option_values.h"
 
-#include "core/text/float_numbers_string.h"
 #include "core/text/parse_number.h"
 
 namespace solvara {
-namespace {
 
-std::string compact(double value) { return CFloatNumbersString(4).formatCompact(value); }
-
-}  // namespace
-
-bool NumberRange::contains(double value) const {
-    return (lowIncluded ? value >= low : value > low) && value <= high;
-}
-
-std::string NumberRange::text() const {
-    if (high != std::numeric_limits<double>::infinity()) {
-        return "from " + compact(low) + " to " + compact(high);
-    }
-    return lowIncluded ? "of " + compact(low) + " or more" : "above " + compact(low);
-}
-
-std::optional<double> readNumber(std::string_view text, const NumberRange& range,
+std::optional<double> readNumber(std::string_view text, const InputLimit& limit,
                                  std::string& problem) {
     const std::optional<double> value = parseStrictNumber(text);
-    if (value && range.contains(*value)) return value;
-    problem = "\"" + std::string(text) + "\" is not a number " + range.text();
+    if (value && limit.contains(*value)) return value;
+    problem = "\"" + std::string(text) + "\" is not a number " + limit.rangeText();
     return std::nullopt;
 }
 
-CLI::Validator numberIn(const NumberRange& range) {
+CLI::Validator numberIn(const InputLimit& limit) {
     return CLI::Validator(
-        [range](const std::string& text) {
+        [limit](const std::string& text) {
             std::string problem;
-            readNumber(text, range, problem);
+            readNumber(text, limit, problem);
             return problem;
         },
-        range.text());
+        limit.rangeText());
 }
 
 CLI::Validator nonEmpty(const std::string& what) {

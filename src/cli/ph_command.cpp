@@ -63,18 +63,20 @@ std::optional<ReagentArgument> parseReagentArgument(std::string_view argument,
         volume = concentration;
         concentration = argument.substr(previous + 1, last - previous - 1);
     }
-    const auto read = [&problem](std::string_view number, const char* what) {
-        const std::optional<double> value = readNumber(number, kNotNegative, problem);
+    const auto read = [&problem](std::string_view number, const InputLimit& limit,
+                                 const char* what) {
+        const std::optional<double> value = readNumber(number, limit, problem);
         if (!value) problem = what + problem;
         return value;
     };
     ReagentArgument reagent;
     reagent.nameOrFormula = utf8ToWindows1252(argument.substr(0, nameEnd));
-    const std::optional<double> concentrationValue = read(concentration, "concentration ");
+    const std::optional<double> concentrationValue =
+        read(concentration, input_limits::concentration, "concentration ");
     if (!concentrationValue) return std::nullopt;
     reagent.concentration = *concentrationValue;
     if (nameEnd != last) {
-        reagent.volume = read(volume, "volume ");
+        reagent.volume = read(volume, input_limits::volume, "volume ");
         if (!reagent.volume) return std::nullopt;
     }
     return reagent;
@@ -142,7 +144,7 @@ std::optional<std::string> applyModes(CpHCalculatorDoc& solution, const PhArgume
     } else {
         std::string problem;
         const std::optional<double> forced =
-            readNumber(arguments.ionicStrength, kNotNegative, problem);
+            readNumber(arguments.ionicStrength, input_limits::ionicStrength, problem);
         if (!forced)
             return "--ionic-strength takes calculate, ignore or a value in mol/L: " + problem;
         solution.setIonicStrengthMode(IonicStrengthMode::forceIonicStrength);
@@ -216,11 +218,11 @@ void addPhCommand(CLI::App& app, const CommonOptions& options, std::ostream& out
                     "NAME_OR_FORMULA:CONC_M[:VOLUME_mL], a reagent of the database by name or "
                     "any formula (none: pure water)");
     sub->add_option("--temperature", arguments->temperature, "Temperature in degC (default 25)")
-        ->check(numberIn(kTemperatures));
+        ->check(numberIn(input_limits::temperature));
     sub->add_option("--volume-mode", arguments->volumeMode, "ignore, sum or final")
         ->check(CLI::IsMember({"ignore", "sum", "final"}));
     sub->add_option("--final-volume", arguments->finalVolume, "Final volume in mL (mode final)")
-        ->check(numberIn(kAboveZero));
+        ->check(numberIn(input_limits::finalVolume));
     sub->add_option("--ionic-strength", arguments->ionicStrength,
                     "calculate, ignore, or a value in mol/L to force");
     addModelOption(*sub, arguments->model);

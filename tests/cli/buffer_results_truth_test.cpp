@@ -40,16 +40,16 @@ TEST(BufferResultsTruth, StocksThatDoNotFitAreAFailureInEveryOutput) {
     const auto text = runCliWith(kAcetateTooConcentrated);
     EXPECT_EQ(text.status, exitCalculationFailed);
     EXPECT_TRUE(contains(text.out,
-                         "\nWarning: the stock solutions add up to more than the final volume of "
-                         "1 L: this buffer cannot be made from them!\n"))
+                         "\nThe stock solutions add up to more than the final volume of "
+                         "1 L: this buffer cannot be made from them.\n"))
         << text.out;
     EXPECT_FALSE(text.err.empty());
 
     const auto recipe = runCliWith(with(kAcetateTooConcentrated, {"--recipe"}));
     EXPECT_EQ(recipe.status, exitCalculationFailed);
     EXPECT_TRUE(contains(recipe.out,
-                         "The stock solutions add up to more than 1 L: this buffer "
-                         "cannot be made from them."))
+                         "The stock solutions add up to more than the final volume of 1 L: "
+                         "this buffer cannot be made from them."))
         << recipe.out;
 }
 

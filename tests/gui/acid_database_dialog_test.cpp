@@ -108,6 +108,29 @@ TEST_F(AcidDatabaseDialogTest, AnAddedAcidReachesTheProgramOnlyWhenTheEditorClos
     EXPECT_EQ(edited.count(), 1);
 }
 
+// Constants pasted from a paper carry its minus sign; text that is no number is marked, not
+// stored as 0.
+TEST_F(AcidDatabaseDialogTest, APastedMinusSignIsReadAndTextThatIsNoNumberIsNotTaken) {
+    AcidDatabaseDialog dialog(starter.session);
+    dialog.show();
+    typeFormicAcid(dialog);
+    auto* slope = static_cast<CFEdit*>(field(dialog, "dpKa1/dT"));
+    slope->selectAll();
+    QTest::keyClicks(slope, QStringLiteral("0.01x"));
+    EXPECT_EQ(slope->refusal(), QStringLiteral("Enter a number."));
+    slope->selectAll();
+    slope->insert(QString::fromUtf16(u"\u22120.012"));  // pasted
+    EXPECT_EQ(slope->refusal(), QString());
+
+    ModalAnswers answers;
+    answers.pressInMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(buttonNamed(dialog, QStringLiteral("Add")), Qt::LeftButton);
+    QTest::mouseClick(buttonNamed(dialog, QStringLiteral("Exit")), Qt::LeftButton);
+    const BLAcid* formic = starter.program().acids.FindByName("formic acid");
+    ASSERT_NE(formic, nullptr);
+    EXPECT_DOUBLE_EQ(formic->dpKadT[0], -0.012);
+}
+
 TEST_F(AcidDatabaseDialogTest, AnAcidUsedByReagentsIsKeptAndItsChangeNeedsConsent) {
     starter.session.notes().bufferDocumentOpened();
     AcidDatabaseDialog dialog(starter.session);

@@ -155,10 +155,10 @@ TEST_F(DefaultsDialogTest, OkRefusesANumberOutOfItsRange) {
     };
     const Case cases[] = {
         {"initial pH", "15", "initial pH: Enter a number between 0 and 14."},
-        {"initial pH", "abc", "initial pH: Enter a number between 0 and 14."},
+        {"initial pH", "abc", "initial pH: Enter a number."},
         {"initial buffer concentration", "1,5",
          "initial buffer concentration: Enter a number between 0 and 1."},
-        {"initial volume", "-1", "initial volume: Enter a number between 0 and 10."},
+        {"initial volume", "0", "initial volume: Enter a number above 0 and up to 10."},
         {"initial preparation temperature", "101",
          "initial preparation temperature: Enter a number between 0 and 100."},
         {"Davies equation C", "0.1", "Davies equation C: Enter a number between -1 and 0."},

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/bufferdoc/solvara_doc_file.h"
+#include "core/chemistry/bl_acid_database.h"
 #include "core/program/program_defaults.h"
 #include "gui/app/document_workspace.h"
 #include "gui/app/main_frame.h"
@@ -95,6 +96,31 @@ TEST_F(MainWindowTest, FirstStartOpensANewBufferAndTheTipAndExitWritesTheSetting
     QSettings written(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(written.value("Settings/DisplayDigits").toInt(), 4);
     EXPECT_TRUE(written.contains("Settings/CurrentTip"));
+}
+
+// On a fresh machine there is no database file, hence no password to check: the first save of
+// an edit to the program database writes the file and its folders, and the next run reads it.
+TEST_F(MainWindowTest, TheFirstDatabaseSaveOnAFreshMachineKeepsTheEdit) {
+    start();
+    BLAcid acid;
+    acid.name = "formic acid";
+    app->session().program().acids.Add(acid, true);
+    app->session().announceDatabaseEdited();  // as the acid editor does when it closes
+    QAction* save = nullptr;
+    for (QAction* action : window().findChildren<QAction*>()) {
+        if (action->text() == "Save data&base") save = action;
+    }
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    questions.log.clear();
+    questions.yesNo = {true};
+    save->trigger();
+    EXPECT_EQ(questions.log, std::vector<std::string>{"Save changes to the program database?"});
+    EXPECT_FALSE(app->session().database().IsDatabaseModified());
+    ASSERT_TRUE(std::filesystem::exists(dataFolder() / "Solvaradatabase.dat"));
+
+    start();
+    EXPECT_NE(app->session().program().acids.FindByName("formic acid"), nullptr);
 }
 
 TEST_F(MainWindowTest, ADatabaseFileThatCannotBeReadIsReportedAtStartUp) {

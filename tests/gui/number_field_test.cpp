@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <optional>
 
 #include "gui/widgets/f_edit.h"
 #include "gui/widgets/number_exchange.h"
+#include "modal_answers.h"
 
 namespace solvara {
 namespace {
@@ -88,6 +93,104 @@ TEST(NumberField, ExchangeRefusesTextThatIsNoNumber) {
     number.setDigits(3);
     number.show(*field);
     EXPECT_EQ(field->text(), QStringLiteral("4.50"));
+}
+
+// Papers and web pages print negative numbers with a minus sign or a dash, not the ASCII hyphen.
+TEST(NumberField, ReadsEveryPrintedMinusSignAndRefusesWhatItCannotReadWhole) {
+    struct Case {
+        const char16_t* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {u"\u22120.012", -0.012},
+        {u"\u20105", -5},
+        {u"\u20111e\u22123", -1e-3},
+        {u"\u2012 2", std::nullopt},
+        {u"\u20133,5", -3.5},
+        {u"\u20142", -2},
+        {u"\u20157", -7},
+        {u"\uFE636", -6},
+        {u"\uFF0D4", -4},
+        {u"5\u2212", std::nullopt},
+        {u"\u22122x", std::nullopt},
+        {u"\u2212\u22122", std::nullopt},
+        {u"\u00AD2", std::nullopt},
+        {u"2\u00B0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(numberInText(text), c.value) << text.toStdString();
+    }
+    CFEdit field;
+    field.setText(QString::fromUtf16(u"\u22120.0120"));
+    field.reformat();
+    EXPECT_EQ(field.text(), QStringLiteral("-0.0120"));
+    EXPECT_EQ(field.lastDigits(), 3);
+}
+
+TEST(NumberField, ATextItDoesNotTakeIsMarkedWithTheReasonAndTheNoteStays) {
+    CFEdit field;
+    field.setLimit(input_limits::temperature);
+    field.setNote(QStringLiteral("too high for reliable results"));
+    const auto expectTaken = [&field](const char* text, std::optional<double> taken,
+                                      const char* refusal) {
+        field.setText(QString::fromUtf8(text));
+        EXPECT_EQ(field.takenNumber(), taken) << text;
+        EXPECT_EQ(field.refusal().toStdString(), refusal) << text;
+        EXPECT_EQ(field.toolTip().toStdString(), refusal) << text;
+        const QString description = field.accessibleDescription();
+        EXPECT_EQ(description.startsWith(QStringLiteral("not taken: ")), *refusal != '\0') << text;
+        EXPECT_TRUE(description.endsWith(QStringLiteral("too high for reliable results"))) << text;
+    };
+    expectTaken("15", 15.0, "");
+    expectTaken("150", std::nullopt, "Enter a number between 0 and 100.");
+    expectTaken("abc", std::nullopt, "Enter a number.");
+    expectTaken("100", 100.0, "");
+    EXPECT_EQ(field.typedNumber(), 100.0);
+}
+
+// The user is told on leaving the field or pressing Enter, never while typing: "-40" stays "-40".
+TEST(NumberField, TheReasonComesWhenTheUserLeavesTheFieldNotWhileTyping) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new CFEdit;
+    auto* next = new CFEdit;
+    layout->addWidget(field);
+    layout->addWidget(next);
+    field->setLimit(input_limits::temperature);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    {
+        testing::ModalAnswers answers;
+        QTest::keyClicks(field, QStringLiteral("-40"));
+        QTest::qWait(20);
+        EXPECT_TRUE(answers.boxes.empty());
+        EXPECT_EQ(field->text(), QStringLiteral("-40"));
+
+        answers.pressInMessageBox(QMessageBox::Ok);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.boxes.size() == 1u; }));
+        EXPECT_EQ(answers.boxes[0].text, QStringLiteral("Enter a number between 0 and 100."));
+        EXPECT_EQ(window.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("-40")) << "ready to be typed over";
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        answers.pressInMessageBox(QMessageBox::Ok);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.boxes.size() == 2u; }));
+    }
+    // A text it takes goes without a word.
+    testing::ModalAnswers none;
+    QTest::keyClicks(field, QStringLiteral("40"));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(window.focusWidget(), next);
+    EXPECT_TRUE(none.boxes.empty());
 }
 
 TEST(NumberField, LabelNamesTheFieldForScreenReaders) {

@@ -23,6 +23,7 @@
 #include "dialog_lookup.h"
 #include "editor_fixture.h"
 #include "gui/model/program_session.h"
+#include "gui/widgets/f_edit.h"
 #include "gui/widgets/formula_list_ctrl.h"
 #include "modal_answers.h"
 #include "support/scripted_questions.h"
@@ -214,23 +215,53 @@ TEST_F(PhCalculatorViewTest, TypingANumberRecalculatesWithoutRewritingTheField) 
     EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(PhCalculatorViewTest, TextThatIsNoNumberIsSaidSoAndKeepsTheOtherFields) {
+TEST_F(PhCalculatorViewTest, TextThatIsNoNumberIsMarkedToldOnLeavingAndKeepsTheOtherFields) {
     type(field("formula"), QStringLiteral("HCl"));
     type(field("concentration"), QStringLiteral("0.01"));
     ModalAnswers answers;
-    answers.pressInMessageBox(QMessageBox::Ok);
-    QLineEdit* temperature = field("temperature");
+    auto* temperature = static_cast<CFEdit*>(field("temperature"));
     temperature->setFocus();
     temperature->end(false);
     QTest::keyClick(temperature, Qt::Key_X);
-
-    ASSERT_EQ(answers.boxes.size(), 1u);
-    EXPECT_EQ(answers.boxes[0].text, QStringLiteral("Enter a number."));
+    QTest::qWait(20);
+    EXPECT_TRUE(answers.boxes.empty()) << "typing is not interrupted";
     EXPECT_EQ(temperature->text(), QStringLiteral("25x"));
     EXPECT_EQ(temperature->cursorPosition(), 3);
+    EXPECT_EQ(temperature->refusal(), QStringLiteral("Enter a number."));
     EXPECT_EQ(core().temperature(), 25.0);
     EXPECT_EQ(core().reagentAt(0).concentration, 0.01);
     EXPECT_EQ(pHText(), QStringLiteral("pH = 2.05"));
+
+    answers.pressInMessageBox(QMessageBox::Ok);
+    QTest::keyClick(temperature, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.boxes.size() == 1u; }));
+    EXPECT_EQ(answers.boxes[0].text, QStringLiteral("Enter a number."));
+}
+
+// The same limits as the design form and the command line, with the same words.
+TEST_F(PhCalculatorViewTest, ValuesOutsideTheirLimitsAreNotTaken) {
+    type(field("formula"), QStringLiteral("HCl"));
+    type(field("concentration"), QStringLiteral("0.01"));
+    struct Case {
+        const char* field;
+        QString typed;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"concentration", QString::fromUtf16(u"\u22120.1"), "Enter a number that is not negative."},
+        {"temperature", QStringLiteral("200"), "Enter a number between 0 and 100."},
+    };
+    for (const Case& c : cases) {
+        auto* edited = static_cast<CFEdit*>(field(c.field));
+        edited->setFocus();
+        edited->selectAll();
+        edited->insert(c.typed);  // pasted
+        EXPECT_EQ(edited->refusal().toStdString(), c.refusal) << c.field;
+    }
+    EXPECT_EQ(core().temperature(), 25.0);
+    EXPECT_EQ(core().reagentAt(0).concentration, 0.01);
+    // Another field's edit writes the form again: the refused one shows what is used.
+    EXPECT_EQ(field("concentration")->text(), QStringLiteral("0.01"));
 }
 
 TEST_F(PhCalculatorViewTest, RowsAreAddedAndRemovedWithTheirTabs) {

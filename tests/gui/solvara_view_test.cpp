@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/buffer/buffer_database.h"
+#include "core/bufferdoc/design_view_texts.h"
 #include "core/program/program_model.h"
 #include "dialog_lookup.h"
 #include "editor_fixture.h"
@@ -224,24 +225,63 @@ TEST_F(SolvaraViewTest, AFailedPreparationShowsNoAmountsAndZeroCapacity) {
     EXPECT_EQ(view.findChild<QLabel*>("preparationPh")->text(), "deg C pH can't be calculated.");
 }
 
-TEST_F(SolvaraViewTest, ANonNumberOrAValueOutOfRangeIsRefusedAndNothingElseIsLost) {
+// 50 M of phosphate in 0.5 L would take some 30 L of stocks.
+TEST_F(SolvaraViewTest, StocksThatDoNotFitShowNoAmountsAndSayWhy) {
+    designPhosphate();
+    QTest::mouseClick(view.findChild<QCheckBox*>(), Qt::LeftButton);
+    type(field("IS"), "0.15");
+    type(field("C"), "50");
+    type(field("V"), "0.5");
+    ASSERT_TRUE(document.core().results().stocksExceedVolume);
+    for (const char* name : {"1st reagent amount", "2nd reagent amount", "salt amount"})
+        EXPECT_EQ(amount(QString::fromLatin1(name)), "") << name;
+    const QLabel& problem = *view.findChild<QLabel*>("preparationProblem");
+    EXPECT_TRUE(problem.isVisible());
+    EXPECT_EQ(problem.text(), fromWindows1252(stocksExceedVolumeText(0.5, false)));
+
+    type(field("C"), "0.01");
+    EXPECT_NE(amount("1st reagent amount"), "");
+    EXPECT_FALSE(problem.isVisible());
+}
+
+// The field keeps what was typed, says it is not taken, and the results keep the last number it
+// took; the user hears why on leaving the field, not on the keystroke that made it wrong.
+TEST_F(SolvaraViewTest, AFieldMarksWhatItDoesNotTakeAndSaysWhyOnLeaving) {
     designPhosphate();
     ModalAnswers answers;
-    answers.pressInMessageBox(QMessageBox::Ok);
-    answers.pressInMessageBox(QMessageBox::Ok);
-    CFEdit& pH = field("pH");
-    type(pH, "x");
-    ASSERT_EQ(answers.boxes.size(), 1u);
-    EXPECT_EQ(answers.boxes[0].text, "Enter a number.");
-    EXPECT_EQ(pH.text(), "x");
-    EXPECT_EQ(document.core().inputs().pH, 7.4);
-    EXPECT_EQ(amount("1st reagent amount"), "31.85");
+    CFEdit& temperature = field("work temp (deg C)");
+    type(temperature, "150");
+    QTest::qWait(20);
+    EXPECT_TRUE(answers.boxes.empty()) << "typing is not interrupted";
+    EXPECT_EQ(temperature.text(), "150");
+    EXPECT_EQ(document.core().inputs().temperature, 15.0) << "the last number it took";
+    EXPECT_EQ(temperature.refusal(), "Enter a number between 0 and 100.");
+    EXPECT_TRUE(temperature.accessibleDescription().startsWith("not taken"));
 
-    type(pH, "15");
-    ASSERT_EQ(answers.boxes.size(), 2u);
-    EXPECT_EQ(answers.boxes[1].text, "Enter a number between 0 and 14.");
-    EXPECT_EQ(pH.text(), "15");
-    EXPECT_EQ(document.core().inputs().pH, 1.0) << "the last number typed that was in range";
+    answers.pressInMessageBox(QMessageBox::Ok);
+    QTest::keyClick(&temperature, Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.boxes.size() == 1u; }));
+    EXPECT_EQ(answers.boxes[0].text, "Enter a number between 0 and 100.");
+    EXPECT_EQ(view.focusWidget(), &temperature);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    temperature.selectAll();
+    temperature.insert("37");
+    EXPECT_EQ(temperature.refusal(), "");
+    EXPECT_EQ(document.core().inputs().temperature, 37.0);
+
+    CFEdit& pH = field("pH");
+    pH.setFocus();
+    pH.selectAll();
+    pH.insert("x");
+    EXPECT_EQ(pH.text(), "x");
+    EXPECT_EQ(pH.refusal(), "Enter a number.");
+    EXPECT_EQ(document.core().inputs().pH, 7.4);
+    CFEdit& concentration = field("C");
+    concentration.setFocus();
+    concentration.selectAll();
+    concentration.insert(QString::fromUtf16(u"\u22120.1"));  // pasted
+    EXPECT_EQ(concentration.refusal(), "Enter a number that is not negative.");
     EXPECT_EQ(document.core().inputs().concentration, 0.1);
 }
 

@@ -5,6 +5,7 @@
 #include "core/bufferdoc/solvara_doc.h"
 #include "core/chemistry/reagent.h"
 #include "core/equilibrium/ph_calculation_error.h"
+#include "core/report/report_numbers.h"
 #include "core/text/float_numbers_string.h"
 #include "core/text/message_format.h"
 
@@ -29,6 +30,12 @@ std::string preparationPhText(const std::optional<double>& pHAtPreparation) {
     return formatMessage("deg C pH of this solution is %.2lf", {*pHAtPreparation});
 }
 
+std::string stocksExceedVolumeText(double volumeShown, bool inMillilitres) {
+    return "The stock solutions add up to more than the final volume of " +
+           shortNumber(volumeShown) + (inMillilitres ? " mL" : " L") +
+           ": this buffer cannot be made from them.";
+}
+
 std::string preparationFailureText(const CSolvaraDoc& document) {
     switch (document.preparationFailure()) {
         case PreparationFailure::noConcentration:
@@ -36,10 +43,8 @@ std::string preparationFailureText(const CSolvaraDoc& document) {
         case PreparationFailure::notPrepared:
             return "Buffer not properly defined or can be not prepared using selected reagents.";
         case PreparationFailure::stocksExceedVolume:
-            return "the stock solutions add up to more than the final volume of " +
-                   CFloatNumbersString(4).formatCompact(document.volumeShown()) +
-                   (document.volumeUnit() == VolumeUnit::millilitres ? " mL" : " L") +
-                   ": this buffer cannot be made from them";
+            return stocksExceedVolumeText(document.volumeShown(),
+                                          document.volumeUnit() == VolumeUnit::millilitres);
         case PreparationFailure::none:
             break;
     }

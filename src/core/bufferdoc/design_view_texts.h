@@ -22,6 +22,10 @@ std::string preparationPhText(const std::optional<double>& pHAtPreparation);
 // "1st reagent (error in pH calculation!)" when that pH cannot be calculated; `ordinal` is 1 or 2.
 std::string reagentCaption(Reagent& reagent, int ordinal);
 
+// "The stock solutions add up to more than the final volume of 1 L: this buffer cannot be made
+// from them." with the final volume as the user entered it; every output says it in these words.
+std::string stocksExceedVolumeText(double volumeShown, bool inMillilitres);
+
 // Why the design gives nothing to mix, as the user is told it; empty when it gives something.
 std::string preparationFailureText(const CSolvaraDoc& document);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/bufferdoc/design_view_texts.h"
 #include "core/bufferdoc/recipe_capacity_plot.h"
 #include "core/bufferdoc/recipe_style.h"
 #include "core/bufferdoc/recipe_temperature_plot.h"
@@ -41,8 +42,10 @@ int drawHeader(std::vector<ReportItem>& items, const RecipeContent& content) {
                               *content.mainComponentName});
         a = -450;
     }
-    const std::string adjustment =
-        content.forceIonicStrength ? "(adjusted with " + content.salt.name + ")" : std::string();
+    // No salt adjusts a buffer that cannot be made.
+    const std::string adjustment = content.forceIonicStrength && !content.stocksExceedVolume
+                                       ? "(adjusted with " + content.salt.name + ")"
+                                       : std::string();
     text(items, 120, a, "ionic strength = " + fourDigits(content.ionicStrength) + " " + adjustment);
     text(items, 100, a - kLineStep,
          "Prepared by ........................................................");
@@ -63,6 +66,7 @@ std::pair<std::string, std::string> reagentAmountTexts(const RecipeContent& cont
 std::string saltAmountText(const RecipeContent& content) {
     const double amount = content.salt.amount;
     if (!content.forceIonicStrength) return "0.00";
+    if (content.stocksExceedVolume) return {};
     // A salt without ions needs an amount that is not a number: say so rather than "0.00".
     if (!std::isfinite(amount)) return fourDigits(amount);
     return amount > 0.0 ? fourDigits(amount) : "0.00";
@@ -99,8 +103,7 @@ int drawBody(std::vector<ReportItem>& items, const RecipeContent& content, int a
     int l = k - 2 * kLineStep;
     if (content.stocksExceedVolume) {
         text(items, 100, l,
-             "The stock solutions add up to more than " + volumeText +
-                 ": this buffer cannot be made from them.");
+             stocksExceedVolumeText(content.volumeShown, content.volumeInMillilitres));
         l -= kLineStep;
     }
     if (content.ionicStrengthTooHigh) {

@@ -94,17 +94,21 @@ void writeDatabaseFile(const std::filesystem::path& path, ProgramModel& program,
                 [&](std::ostream& out) { writeDatabase(out, path.string(), program, digest); });
 }
 
-std::string ReadStoredDigest(const std::filesystem::path& path) {
+std::optional<std::string> readStoredDigest(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string(kUnreadableDigest);
+    if (!in) return std::nullopt;
     const ClassRegistry noClasses;
     try {
         Archive archive(in, noClasses, path.string());
         archive.readInt32();  // the file version; a first-version file reads as empty here
         return archive.readString();
     } catch (const ArchiveError&) {
-        return std::string(kUnreadableDigest);
+        return std::nullopt;
     }
+}
+
+std::string ReadStoredDigest(const std::filesystem::path& path) {
+    return readStoredDigest(path).value_or(std::string(kUnreadableDigest));
 }
 
 }  // namespace solvara

@@ -56,7 +56,9 @@ void writeDatabaseFile(const std::filesystem::path& path, ProgramModel& program,
                        std::string_view digest);
 
 // The digest in the file now at `path` (empty for an unprotected file and for
-// a file of the first version), or kUnreadableDigest when it cannot be read.
+// a file of the first version), or none when there is no file or it cannot be read.
+std::optional<std::string> readStoredDigest(const std::filesystem::path& path);
+// The same, with kUnreadableDigest for a file that cannot be read.
 std::string ReadStoredDigest(const std::filesystem::path& path);
 
 }  // namespace solvara

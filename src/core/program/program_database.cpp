@@ -1,6 +1,7 @@
 #include "core/program/program_database.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "core/archive/unreadable_file_backup.h"
@@ -102,8 +103,14 @@ bool ProgramDatabase::SaveDatabase(const std::filesystem::path& path, bool skipP
     // No per-user folder and no setting: there is nowhere to save.
     if (path.empty()) return false;
     if (!skipPasswordCheck) {
-        const std::string stored = ReadStoredDigest(path);
-        if (!stored.empty() && !passwordAccepted(stored)) return false;
+        const std::optional<std::string> stored = readStoredDigest(path);
+        if (!stored) {
+            // No readable file, so no password to protect: the first save on a fresh machine
+            // must not fail. Whatever unreadable file is there is kept aside, not overwritten.
+            if (isFile(path)) unreadableFiles_.insert(fileKey(path));
+        } else if (!stored->empty() && !passwordAccepted(*stored)) {
+            return false;
+        }
     }
     const bool wasModified = IsDatabaseModified();
     try {

@@ -45,8 +45,10 @@ class ProgramDatabase {
     bool LoadDatabase(const std::filesystem::path& path);
     // Writes the database to `path`, creating its folder when needed. Unless
     // `skipPasswordCheck`, a file protected by a password is replaced only
-    // after that password has been entered. A failure leaves the old file
-    // untouched and the database modified.
+    // after that password has been entered; where no readable file exists there
+    // is nothing to protect and nothing is asked (a file that cannot be read is
+    // moved aside first). A failure leaves the old file untouched and the
+    // database modified.
     bool SaveDatabase(const std::filesystem::path& path, bool skipPasswordCheck);
     bool IsDatabaseModified() const;
 

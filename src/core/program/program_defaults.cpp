@@ -5,6 +5,7 @@
 #include "core/archive/archive.h"
 #include "core/archive/file_error.h"
 #include "core/archive/replace_file.h"
+#include "core/text/input_limits.h"
 
 namespace solvara {
 
@@ -35,6 +36,34 @@ void serialize(Archive& archive, ProgramDefaults& defaults) {
     archive.io(defaults.highIonicStrengthLimit);
 }
 
+// A value outside what the Defaults dialog accepts (or not a number at all) would start every
+// document from something no form takes: the built-in value stands in for it.
+void replaceIfOutside(double& value, const InputLimit& limit, double builtIn) {
+    if (!limit.contains(value)) value = builtIn;
+}
+
+void keepWithinLimits(ProgramDefaults& defaults) {
+    const ProgramDefaults builtIn;
+    // The second unit of each list (mM, mL) is a thousandth of the first.
+    const double concentrationScale =
+        defaults.concentrationUnit == ConcentrationUnit::millimolar ? 1000.0 : 1.0;
+    const double volumeScale = defaults.volumeUnit == VolumeUnit::millilitres ? 1000.0 : 1.0;
+    replaceIfOutside(defaults.pH, input_limits::pH, builtIn.pH);
+    replaceIfOutside(defaults.concentration,
+                     input_limits::defaultConcentration.scaled(concentrationScale),
+                     builtIn.concentration * concentrationScale);
+    replaceIfOutside(defaults.volume, input_limits::defaultVolume.scaled(volumeScale),
+                     builtIn.volume * volumeScale);
+    replaceIfOutside(defaults.temperature, input_limits::temperature, builtIn.temperature);
+    replaceIfOutside(defaults.preparationTemperature, input_limits::temperature,
+                     builtIn.preparationTemperature);
+    replaceIfOutside(defaults.ionicStrength, input_limits::defaultIonicStrength,
+                     builtIn.ionicStrength);
+    replaceIfOutside(defaults.daviesC, input_limits::daviesC, builtIn.daviesC);
+    replaceIfOutside(defaults.highIonicStrengthLimit, input_limits::highIonicStrengthLimit,
+                     builtIn.highIonicStrengthLimit);
+}
+
 }  // namespace
 
 void ResetProgramDefaults(ProgramDefaults& defaults) { defaults = ProgramDefaults{}; }
@@ -51,6 +80,7 @@ bool ReadProgramDefaults(const std::filesystem::path& path, ProgramDefaults& def
     } catch (const ArchiveError&) {
         return false;
     }
+    keepWithinLimits(read);
     defaults = read;
     return true;
 }

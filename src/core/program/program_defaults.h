@@ -26,9 +26,10 @@ struct ProgramDefaults : EquilibriumConstants {
 // The built-in values.
 void ResetProgramDefaults(ProgramDefaults& defaults);
 
-// Replaces `defaults` with the contents of the defaults file ("config.dat"),
-// taking the values as they are. A file that is missing, unreadable or too
-// short leaves `defaults` entirely unchanged; the result says whether it was read.
+// Replaces `defaults` with the contents of the defaults file ("config.dat").
+// A number outside what the Defaults dialog accepts, or no number at all, is
+// replaced by its built-in value; unknown units read as M and L. A file that is missing, unreadable
+// or too short leaves `defaults` entirely unchanged; the result says whether it was read.
 bool ReadProgramDefaults(const std::filesystem::path& path, ProgramDefaults& defaults);
 
 // Creates or replaces the defaults file. The old file survives a failed write;

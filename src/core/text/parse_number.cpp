@@ -1,10 +1,11 @@
 #include "core/text/parse_number.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "core/text/blanks.h"
+#include "core/text/minus_signs.h"
+#include "core/text/windows1252.h"
 
 namespace solvara {
 namespace {
@@ -60,15 +61,20 @@ std::optional<double> decimalValue(std::string_view number) {
 }  // namespace
 
 bool parseNumber(std::string_view text, double& value) {
-    text = skipBlanks(text);
-    if (text.empty() || text == "-" || text == "." || text == "???") {
+    // A working copy, so the caller's text stays as typed. The dashes of the code page (en and em
+    // dash) are minus signs as printed texts use them.
+    std::string number(skipBlanks(text));
+    for (char& c : number) {
+        if (c == ',') {
+            c = '.';
+        } else if (isMinusSign(windows1252ToUnicode(static_cast<unsigned char>(c)))) {
+            c = '-';
+        }
+    }
+    if (number.empty() || number == "-" || number == "." || number == "???") {
         value = 0;
         return true;
     }
-
-    // A working copy, so the caller's text stays as typed.
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
     if (const char last = number.back(); last == '+' || last == '-' || last == 'e' || last == 'E') {
         number += '0';  // a dangling sign or exponent: "2.5e" reads 2.5, "1e-" reads 1
     }

@@ -6,7 +6,8 @@
 namespace solvara {
 
 // Reads a typed number leniently: leading and trailing blanks, a decimal
-// comma and a dangling exponent ("2.5e", "1e-") are accepted, and a text
+// comma, a dangling exponent ("2.5e", "1e-") and the code page's en and em
+// dashes as minus signs (see isMinusSign) are accepted, and a text
 // that is empty, "-", "." or "???" reads as 0. Only plain decimal notation
 // is a number ("inf", "nan" and hexadecimal are not), and so is nothing a
 // double cannot hold. Returns false, leaving `value` alone, for anything

@@ -14,6 +14,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/text/input_limits.h"
 #include "gui/app/kept_number_edit.h"
 
 namespace solvara {
@@ -82,26 +83,30 @@ DefaultsDialog::DefaultsDialog(const ProgramDefaults& defaults, QWidget* parent,
 
     auto* newDocuments = new QGroupBox(tr("New documents"), this);
     auto* newDocumentsGrid = new QGridLayout(newDocuments);
-    pH_ = addNumber(*newDocumentsGrid, tr("initial &pH"));
-    concentration_ = addNumber(*newDocumentsGrid, tr("initial buffer &concentration"));
+    pH_ = addNumber(*newDocumentsGrid, tr("initial &pH"), input_limits::pH);
+    concentration_ = addNumber(*newDocumentsGrid, tr("initial buffer &concentration"),
+                               input_limits::defaultConcentration);
     concentrationUnit_ = addUnitList(*newDocumentsGrid, {QStringLiteral("M"), QStringLiteral("mM")},
                                      tr("concentration unit"));
-    volume_ = addNumber(*newDocumentsGrid, tr("initial &volume"));
+    volume_ = addNumber(*newDocumentsGrid, tr("initial &volume"), input_limits::defaultVolume);
     volumeUnit_ = addUnitList(*newDocumentsGrid, {QStringLiteral("L"), QStringLiteral("mL")},
                               tr("volume unit"));
-    temperature_ = addNumber(*newDocumentsGrid, tr("initial &temperature"), degreesCelsius());
-    preparationTemperature_ =
-        addNumber(*newDocumentsGrid, tr("initial prep&aration temperature"), degreesCelsius());
+    temperature_ = addNumber(*newDocumentsGrid, tr("initial &temperature"),
+                             input_limits::temperature, degreesCelsius());
+    preparationTemperature_ = addNumber(*newDocumentsGrid, tr("initial prep&aration temperature"),
+                                        input_limits::temperature, degreesCelsius());
     // Before its field in the tab order: it is what makes the field editable.
     force_ = new QCheckBox(tr("&force"), newDocuments);
     force_->setAccessibleName(tr("force"));
-    ionicStrength_ = addNumber(*newDocumentsGrid, tr("initial &IS"), molPerLitre());
+    ionicStrength_ = addNumber(*newDocumentsGrid, tr("initial &IS"),
+                               input_limits::defaultIonicStrength, molPerLitre());
     newDocumentsGrid->addWidget(force_, newDocumentsGrid->rowCount() - 1, kForceColumn);
 
     auto* model = new QGroupBox(tr("Equilibrium model"), this);
     auto* modelGrid = new QGridLayout(model);
-    daviesC_ = addNumber(*modelGrid, tr("&Davies equation C"));
-    highIonicStrengthLimit_ = addNumber(*modelGrid, tr("&high IS limit"), molPerLitre());
+    daviesC_ = addNumber(*modelGrid, tr("&Davies equation C"), input_limits::daviesC);
+    highIonicStrengthLimit_ = addNumber(*modelGrid, tr("&high IS limit"),
+                                        input_limits::highIonicStrengthLimit, molPerLitre());
 
     alignColumns({newDocumentsGrid, modelGrid});
 
@@ -137,13 +142,14 @@ DefaultsDialog::DefaultsDialog(const ProgramDefaults& defaults, QWidget* parent,
 }
 
 KeptNumberEdit* DefaultsDialog::addNumber(QGridLayout& grid, const QString& label,
-                                          const QString& unit) {
+                                          const InputLimit& limit, const QString& unit) {
     QWidget* group = grid.parentWidget();
     // An empty grid counts one row.
     const int row = grid.isEmpty() ? 0 : grid.rowCount();
     auto* caption = new QLabel(label, group);
     auto* field = new KeptNumberEdit(group);
     field->setDisplayDigits(displayDigits_);
+    field->setLimit(limit);
     labelField(*caption, *field);
     grid.addWidget(caption, row, kLabelColumn);
     grid.addWidget(field, row, kFieldColumn);
@@ -161,6 +167,7 @@ void DefaultsDialog::showRecord(const ProgramDefaults& defaults) {
         concentrationUnit_->setCurrentIndex(shownConcentrationUnit_);
         volumeUnit_->setCurrentIndex(shownVolumeUnit_);
     }
+    limitByUnits();
     pH_->setValue(defaults.pH);
     concentration_->setValue(defaults.concentration);
     volume_->setValue(defaults.volume);
@@ -194,14 +201,21 @@ void DefaultsDialog::convertUnit(KeptNumberEdit& field, QComboBox& unitList, int
         return;
     }
     unit = unitList.currentIndex();
+    limitByUnits();
     field.setValue(*value * (unit == kMainUnit ? kToMainUnit : kToSubunit));
 }
 
-bool DefaultsDialog::read(KeptNumberEdit& field, Range range, double& value) {
+void DefaultsDialog::limitByUnits() {
+    const auto scale = [](int unit) { return unit == kMainUnit ? 1.0 : kToSubunit; };
+    concentration_->setLimit(
+        input_limits::defaultConcentration.scaled(scale(shownConcentrationUnit_)));
+    volume_->setLimit(input_limits::defaultVolume.scaled(scale(shownVolumeUnit_)));
+}
+
+bool DefaultsDialog::read(KeptNumberEdit& field, double& value) {
     const std::optional<double> typed = field.value();
-    if (!typed || *typed < range.min || *typed > range.max) {
-        refuse(field, tr("Enter a number between %1 and %2.")
-                          .arg(QString::number(range.min), QString::number(range.max)));
+    if (!typed || !field.refusal().isEmpty()) {
+        refuse(field, field.refusal().isEmpty() ? tr("Enter a number.") : field.refusal());
         return false;
     }
     value = *typed;
@@ -212,21 +226,16 @@ void DefaultsDialog::accept() {
     ProgramDefaults edited = defaults_;
     edited.concentrationUnit = static_cast<ConcentrationUnit>(concentrationUnit_->currentIndex());
     edited.volumeUnit = static_cast<VolumeUnit>(volumeUnit_->currentIndex());
-    const bool inMainConcentrationUnit = edited.concentrationUnit == ConcentrationUnit::molar;
-    const bool inMainVolumeUnit = edited.volumeUnit == VolumeUnit::litres;
     edited.forceIonicStrength = force_->isChecked();
     edited.startWith = static_cast<StartDocument>(startWith_->currentIndex());
 
     const bool valid =
-        read(*pH_, {0, 14}, edited.pH) &&
-        read(*concentration_, {0, inMainConcentrationUnit ? 1 : kToSubunit},
-             edited.concentration) &&
-        read(*volume_, {0, inMainVolumeUnit ? 10 : 10 * kToSubunit}, edited.volume) &&
-        read(*temperature_, {0, 100}, edited.temperature) &&
-        read(*preparationTemperature_, {0, 100}, edited.preparationTemperature) &&
-        (!edited.forceIonicStrength || read(*ionicStrength_, {0, 1}, edited.ionicStrength)) &&
-        read(*daviesC_, {-1, 0}, edited.daviesC) &&
-        read(*highIonicStrengthLimit_, {0, 1}, edited.highIonicStrengthLimit);
+        read(*pH_, edited.pH) && read(*concentration_, edited.concentration) &&
+        read(*volume_, edited.volume) && read(*temperature_, edited.temperature) &&
+        read(*preparationTemperature_, edited.preparationTemperature) &&
+        (!edited.forceIonicStrength || read(*ionicStrength_, edited.ionicStrength)) &&
+        read(*daviesC_, edited.daviesC) &&
+        read(*highIonicStrengthLimit_, edited.highIonicStrengthLimit);
     if (!valid) return;
     // An ionic strength that is not forced is not checked (its field cannot be reached), but a
     // number typed there before unforcing is kept as typed.

@@ -29,20 +29,20 @@ class DefaultsDialog : public QDialog {
     void accept() override;
 
   private:
-    struct Range {
-        double min;
-        double max;
-    };
-
     void showRecord(const ProgramDefaults& defaults);
     void reset();
     void enableIonicStrength();
     // Converts the number in `field` when its unit list goes from `unit` to the other unit.
     void convertUnit(KeptNumberEdit& field, QComboBox& unitList, int& unit);
-    bool read(KeptNumberEdit& field, Range range, double& value);
+    // The concentration and volume take what their units allow.
+    void limitByUnits();
+    // The field's number into `value`; false, telling the user why, when the field refuses it.
+    bool read(KeptNumberEdit& field, double& value);
 
-    // A labelled number field on a new row of `grid`, with its unit after it when there is one.
-    KeptNumberEdit* addNumber(QGridLayout& grid, const QString& label, const QString& unit = {});
+    // A labelled number field taking `limit` on a new row of `grid`, with its unit after it when
+    // there is one.
+    KeptNumberEdit* addNumber(QGridLayout& grid, const QString& label, const InputLimit& limit,
+                              const QString& unit = {});
 
     ProgramDefaults defaults_;
     int displayDigits_;

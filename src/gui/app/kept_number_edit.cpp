@@ -1,6 +1,5 @@
 #include "gui/app/kept_number_edit.h"
 
-#include "core/text/parse_number.h"
 #include "gui/widgets/number_exchange.h"
 
 namespace solvara {
@@ -13,9 +12,7 @@ void KeptNumberEdit::setValue(double value) {
 
 std::optional<double> KeptNumberEdit::value() const {
     if (text() == shownText_) return value_;
-    double typed = 0;
-    if (!parseNumber(text().toStdString(), typed)) return std::nullopt;
-    return typed;
+    return typedNumber();
 }
 
 }  // namespace solvara

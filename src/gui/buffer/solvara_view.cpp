@@ -7,11 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 #include "core/buffer/buffer_database.h"
 #include "core/buffer/capacity_plot_picture.h"
@@ -19,7 +16,7 @@
 #include "core/bufferdoc/design_view_texts.h"
 #include "core/program/program_model.h"
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
+#include "core/text/input_limits.h"
 #include "gui/buffer/buffer_list_widget.h"
 #include "gui/buffer/capacity_plot_widget.h"
 #include "gui/buffer/reagent_group.h"
@@ -37,8 +34,6 @@
 namespace solvara {
 
 namespace {
-
-constexpr double unbounded = std::numeric_limits<double>::infinity();
 
 // A reagent of the buffer, or none while the buffer has no such reagent.
 Reagent* reagentOf(const CSolvaraDoc& document, int ordinal) {
@@ -163,11 +158,11 @@ QWidget* CSolvaraView::makeParametersGroup() {
         editFrom(name_,
                  [&](CSolvaraDoc& design) { return design.setBufferName(toWindows1252(name)); });
     });
-    bindNumber(*pH_, Range{0, 14}, &CSolvaraDoc::setPH);
-    bindNumber(*temperature_, Range{0, 100}, &CSolvaraDoc::setTemperature);
-    bindNumber(*concentration_, Range{0, unbounded}, &CSolvaraDoc::setConcentrationShown);
-    bindNumber(*volume_, Range{0, unbounded}, &CSolvaraDoc::setVolumeShown);
-    bindNumber(*ionicStrength_, Range{0, unbounded}, &CSolvaraDoc::setIonicStrength);
+    bindNumber(*pH_, input_limits::pH, &CSolvaraDoc::setPH);
+    bindNumber(*temperature_, input_limits::temperature, &CSolvaraDoc::setTemperature);
+    bindNumber(*concentration_, input_limits::concentration, &CSolvaraDoc::setConcentrationShown);
+    bindNumber(*volume_, input_limits::finalVolume, &CSolvaraDoc::setVolumeShown);
+    bindNumber(*ionicStrength_, input_limits::ionicStrength, &CSolvaraDoc::setIonicStrength);
     connect(concentrationUnit_, &QComboBox::activated, this, [this](int index) {
         editFrom(concentrationUnit_, [&](CSolvaraDoc& design) {
             return design.setConcentrationUnit(index == 1 ? ConcentrationUnit::millimolar
@@ -238,15 +233,26 @@ QWidget* CSolvaraView::makePreparationGroup() {
     preparationRow->addWidget(preparationTemperature_);
     preparationRow->addWidget(preparationPh_, 1);
 
+    // Says why nothing can be mixed, as plainly as the recipe does.
+    preparationProblem_ = new QLabel;
+    preparationProblem_->setObjectName(QStringLiteral("preparationProblem"));
+    preparationProblem_->setWordWrap(true);
+    preparationProblem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette problemColours = preparationProblem_->palette();
+    problemColours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    preparationProblem_->setPalette(problemColours);
+    preparationProblem_->hide();
+
     auto* grid = new QGridLayout(group);
     grid->addWidget(firstReagent_, 0, 0);
     grid->addWidget(secondReagent_, 0, 1);
     grid->addLayout(mainComponentRow, 1, 0, 1, 2);
     grid->addLayout(preparationRow, 2, 0, 1, 2);
+    grid->addWidget(preparationProblem_, 3, 0, 1, 2);
 
     for (const int ordinal : {1, 2}) {
         ReagentGroup& reagent = ordinal == 1 ? *firstReagent_ : *secondReagent_;
-        bindNumber(reagent.stockField(), Range{0, unbounded},
+        bindNumber(reagent.stockField(), input_limits::concentration,
                    [ordinal](CSolvaraDoc& design, double stock) {
                        return changeReagent(design, ordinal, [stock](Reagent& changed) {
                            setStock(changed, stock);
@@ -257,7 +263,8 @@ QWidget* CSolvaraView::makePreparationGroup() {
         connect(&reagent, &ReagentGroup::databaseRequested, this,
                 [this, ordinal] { chooseReagent(ordinal); });
     }
-    bindNumber(*preparationTemperature_, Range{0, 100}, &CSolvaraDoc::setPreparationTemperature);
+    bindNumber(*preparationTemperature_, input_limits::temperature,
+               &CSolvaraDoc::setPreparationTemperature);
     connect(acidsDetails, &QPushButton::clicked, this, &CSolvaraView::showAcidsDetails);
     connect(mainComponent_, &QComboBox::activated, this, [this](int index) {
         const auto acidId = static_cast<std::int32_t>(mainComponent_->itemData(index).toInt());
@@ -270,33 +277,24 @@ QWidget* CSolvaraView::makePreparationGroup() {
 QWidget* CSolvaraView::makeSaltGroup() {
     salt_ =
         new ReagentGroup(tr("Inert salt"), tr("salt amount"), document_.core().program().elements);
-    bindNumber(salt_->stockField(), Range{0, unbounded}, [](CSolvaraDoc& design, double stock) {
-        return changeSalt(design, [stock](InertSalt& salt) { setStock(salt, stock); });
-    });
+    bindNumber(salt_->stockField(), input_limits::concentration,
+               [](CSolvaraDoc& design, double stock) {
+                   return changeSalt(design, [stock](InertSalt& salt) { setStock(salt, stock); });
+               });
     connect(salt_, &ReagentGroup::calculatorRequested, this, &CSolvaraView::calculateSaltStock);
     connect(salt_, &ReagentGroup::databaseRequested, this, &CSolvaraView::chooseSalt);
     return salt_;
 }
 
-void CSolvaraView::bindNumber(CFEdit& field, std::optional<Range> range, NumberEdit edit) {
-    connect(&field, &QLineEdit::textEdited, this, [this, &field, range, edit] {
-        double value = 0;
-        if (!exchangeNumber(Exchange::fromField, field, value, 0, session_.displayDigits())) return;
-        if (!withinRange(field, value, range)) return;
-        editFrom(&field, [&](CSolvaraDoc& design) { return edit(design, value); });
+void CSolvaraView::bindNumber(CFEdit& field, const InputLimit& limit, NumberEdit edit) {
+    field.setLimit(limit);
+    connect(&field, &QLineEdit::textEdited, this, [this, &field, edit] {
+        // A text the field does not take is marked there; the design keeps the last number it
+        // took until the user has finished typing.
+        const std::optional<double> value = field.takenNumber();
+        if (!value) return;
+        editFrom(&field, [&](CSolvaraDoc& design) { return edit(design, *value); });
     });
-}
-
-bool CSolvaraView::withinRange(CFEdit& field, double value, std::optional<Range> range) {
-    if (!range || (value >= range->low && value <= range->high)) return true;
-    const QString message =
-        std::isinf(range->high)
-            ? tr("Enter a number that is not negative.")
-            : tr("Enter a number between %1 and %2.").arg(range->low).arg(range->high);
-    QMessageBox::warning(window(), window()->windowTitle(), message);
-    field.setFocus(Qt::OtherFocusReason);
-    field.selectAll();
-    return false;
 }
 
 void CSolvaraView::editFrom(QWidget* field,
@@ -436,9 +434,7 @@ void CSolvaraView::showNumber(CFEdit& field, double value) {
     field.setDisplayDigits(session_.displayDigits());
     // A field being typed in that already says the value keeps its text and caret, whatever
     // else redraws the form meanwhile.
-    double typed = 0;
-    if (field.hasFocus() && parseNumber(field.text().toStdString(), typed) && typed == value)
-        return;
+    if (field.hasFocus() && field.typedNumber() == value) return;
     const int digits = field.lastDigits() > 0 ? field.lastDigits() : session_.displayDigits();
     const QString text = QString::fromStdString(
         CFloatNumbersString(session_.displayDigits()).formatSignificant(value, digits));
@@ -454,10 +450,16 @@ void CSolvaraView::showText(QLineEdit& field, const QString& text) {
 void CSolvaraView::showResults() {
     const CSolvaraDoc& design = document_.core();
     const BufferPreparationResults& results = design.results();
-    firstReagent_->setAmount(fromWindows1252(amountText(results.firstReagentAmount)));
-    secondReagent_->setAmount(fromWindows1252(amountText(results.secondReagentAmount)));
-    salt_->setAmount(
-        fromWindows1252(saltAmountText(results.saltAmount, design.inputs().forceIonicStrength)));
+    // Amounts that do not fit into the final volume are no recipe: none is shown as if it were.
+    const bool mixable = !results.stocksExceedVolume;
+    firstReagent_->setAmount(mixable ? fromWindows1252(amountText(results.firstReagentAmount))
+                                     : QString());
+    secondReagent_->setAmount(mixable ? fromWindows1252(amountText(results.secondReagentAmount))
+                                      : QString());
+    salt_->setAmount(mixable ? fromWindows1252(saltAmountText(results.saltAmount,
+                                                              design.inputs().forceIonicStrength))
+                             : QString());
+    showPreparationProblem();
     showText(*capacity_,
              QString::fromStdString(CFloatNumbersString(session_.displayDigits())
                                         .formatSignificant(results.capacity.value_or(0), 0)));
@@ -468,6 +470,19 @@ void CSolvaraView::showResults() {
         curve == nullptr ? std::span<const double>() : std::span<const double>(*curve),
         design.inputs().pH));
     showIonicStrengthWarnings();
+}
+
+void CSolvaraView::showPreparationProblem() {
+    const CSolvaraDoc& design = document_.core();
+    // A concentration of 0 says so itself in its field, and a design without its reagents has
+    // nothing to fail yet.
+    const PreparationFailure failure = design.preparationFailure();
+    const bool told = failure == PreparationFailure::stocksExceedVolume ||
+                      (failure == PreparationFailure::notPrepared &&
+                       reagentOf(design, 1) != nullptr && reagentOf(design, 2) != nullptr);
+    const QString problem = told ? fromWindows1252(preparationFailureText(design)) : QString();
+    if (preparationProblem_->text() != problem) preparationProblem_->setText(problem);
+    preparationProblem_->setVisible(told);
 }
 
 void CSolvaraView::showIonicStrengthWarnings() {

@@ -24,6 +24,7 @@ class ProgramSession;
 class ReagentGroup;
 class WarningFrame;
 struct BufferHelper;
+struct InputLimit;
 
 // The form in which a buffer is designed. Every field writes into the document as it is typed
 // and the document recalculates; the form then shows the document's values again, except in the
@@ -50,10 +51,6 @@ class CSolvaraView : public QWidget {
         double forcedIonicStrength = 0;
         bool operator==(const RankingKey&) const = default;
     };
-    struct Range {
-        double low;
-        double high;
-    };
     using NumberEdit = std::function<DocumentChange(CSolvaraDoc&, double)>;
 
     QWidget* makeParametersGroup();
@@ -62,10 +59,9 @@ class CSolvaraView : public QWidget {
     QWidget* makePreparationGroup();
     QWidget* makeSaltGroup();
 
-    // Writes every number typed into `field` into the document with `edit`, once it has been read
-    // and found within `range`.
-    void bindNumber(CFEdit& field, std::optional<Range> range, NumberEdit edit);
-    bool withinRange(CFEdit& field, double value, std::optional<Range> range);
+    // Writes every number typed into `field` into the document with `edit`, once the field takes
+    // it within `limit`.
+    void bindNumber(CFEdit& field, const InputLimit& limit, NumberEdit edit);
     // Runs `edit` as one typed into `field`, which keeps its text.
     void editFrom(QWidget* field, const std::function<DocumentChange(CSolvaraDoc&)>& edit);
     void pickBuffer(const BufferHelper& entry);
@@ -88,6 +84,8 @@ class CSolvaraView : public QWidget {
     // Rewrites `field` only when its text changes, showing the text's beginning.
     static void showText(QLineEdit& field, const QString& text);
     void showResults();
+    // Why the design gives nothing to mix, when it gives nothing.
+    void showPreparationProblem();
     void showIonicStrengthWarnings();
     // Re-ranks the buffer list when the parameters it depends on changed, or when `always`.
     void rankBuffers(bool always);
@@ -120,6 +118,7 @@ class CSolvaraView : public QWidget {
     QComboBox* mainComponent_ = nullptr;
     CFEdit* preparationTemperature_ = nullptr;
     QLabel* preparationPh_ = nullptr;
+    QLabel* preparationProblem_ = nullptr;
     ReagentGroup* salt_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <array>
 
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
 #include "gui/widgets/f_edit.h"
 #include "gui/widgets/qt_text.h"
 
@@ -112,9 +111,9 @@ CFEdit* AcidConstantsDialog::field(const QString& label) const {
 // Only the typed field is read: the others show the acid rounded to the display digits, and
 // reading them back would round its constants.
 void AcidConstantsDialog::fieldEdited(const Field& edited) {
-    double value = 0;
-    if (!parseNumber(toWindows1252(edited.edit->text()), value)) return;
-    (acid_.*edited.quantity->setter)(edited.step, value);
+    const std::optional<double> value = edited.edit->typedNumber();
+    if (!value) return;  // the field says it does not take the text
+    (acid_.*edited.quantity->setter)(edited.step, *value);
     showAcid(edited.edit);
 }
 

@@ -19,7 +19,6 @@
 #include "core/program/library_import.h"
 #include "core/text/float_numbers_string.h"
 #include "core/text/list_filter.h"
-#include "core/text/parse_number.h"
 #include "gui/dialogs/acid_constants_dialog.h"
 #include "gui/dialogs/delete_key.h"
 #include "gui/dialogs/editor_messages.h"
@@ -406,16 +405,16 @@ void AcidDatabaseDialog::formEdited(int form, const QString& text) {
 }
 
 void AcidDatabaseDialog::pKaEdited(int step, const QString& text) {
-    double value = 0;
-    if (!parseNumber(toWindows1252(text), value)) return;
-    working_.pKa[at(step - 1)] = value;
+    const std::optional<double> value = numberInText(text);
+    if (!value) return;  // the field says it does not take the text
+    working_.pKa[at(step - 1)] = *value;
     working_.updateDerived();
 }
 
 void AcidDatabaseDialog::dpKadTEdited(int step, const QString& text) {
-    double value = 0;
-    if (!parseNumber(toWindows1252(text), value)) return;
-    working_.setDpKadT(step, value);
+    const std::optional<double> value = numberInText(text);
+    if (!value) return;  // the field says it does not take the text
+    working_.setDpKadT(step, *value);
 }
 
 void AcidDatabaseDialog::openOtherConstants() {

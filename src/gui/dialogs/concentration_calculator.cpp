@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -15,7 +14,7 @@
 
 #include "core/chemistry/chemical_formula.h"
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
+#include "core/text/input_limits.h"
 #include "gui/model/program_session.h"
 #include "gui/widgets/f_edit.h"
 #include "gui/widgets/qt_text.h"
@@ -185,6 +184,8 @@ void CConcentrationCalculator::buildForm() {
 // Only what the user types recalculates: textEdited is not sent for the dialog's own writing.
 void CConcentrationCalculator::connectFields() {
     for (CCQuantity quantity : kAllQuantities) {
+        const CCRange range = rangeOf(quantity);
+        field(quantity).setLimit(InputLimit{range.min, range.max});
         connect(&field(quantity), &QLineEdit::textEdited, this,
                 [this, quantity] { numberEdited(quantity); });
     }
@@ -197,20 +198,11 @@ void CConcentrationCalculator::connectFields() {
 }
 
 void CConcentrationCalculator::numberEdited(CCQuantity quantity) {
-    CFEdit& edited = field(quantity);
-    double typed = 0.0;
-    // A number half typed ("1e", "-") waits for the next key.
-    if (!parseNumber(edited.text().toStdString(), typed)) return;
-    const CCRange range = rangeOf(quantity);
-    if (!range.contains(typed)) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Enter a number between %1 and %2.")
-                                 .arg(QString::number(range.min), QString::number(range.max)));
-        edited.setFocus(Qt::OtherFocusReason);
-        edited.selectAll();
-        return;
-    }
-    calculation_.edit(quantity, typed);
+    // A number half typed ("1e", "-") or out of range waits for the next key; the field marks it
+    // as not taken and says why when the user leaves it.
+    const std::optional<double> typed = field(quantity).takenNumber();
+    if (!typed) return;
+    calculation_.edit(quantity, *typed);
     showValues(quantity);
     if (quantity != CCQuantity::molarMass)
         formula_->setEnabled(mode_ == Mode::standalone && data().amount == 0.0);

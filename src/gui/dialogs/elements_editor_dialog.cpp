@@ -19,7 +19,6 @@
 #include "core/program/element_usage.h"
 #include "core/program/integrity_rules.h"
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
 #include "gui/dialogs/delete_key.h"
 #include "gui/dialogs/editor_messages.h"
 #include "gui/model/program_session.h"
@@ -219,8 +218,7 @@ void ElementsEditorDialog::compositionEdited(const QString& text) {
 }
 
 void ElementsEditorDialog::massEdited(const QString& text) {
-    double value = 0;
-    if (parseNumber(toWindows1252(text), value)) mass_ = value;
+    if (const std::optional<double> value = numberInText(text)) mass_ = *value;
     updateButtons();
 }
 

@@ -11,8 +11,8 @@
 
 #include "core/program/inert_salt_rules.h"
 #include "core/text/float_numbers_string.h"
+#include "core/text/input_limits.h"
 #include "core/text/message_format.h"
-#include "core/text/parse_number.h"
 #include "gui/dialogs/concentration_calculator.h"
 #include "gui/dialogs/database_title.h"
 #include "gui/dialogs/editor_layout.h"
@@ -67,6 +67,7 @@ void CInertSaltDatabaseDlg::buildForm() {
 
     const StockRow stock = addStockRow(*this, *form, row++, session_.displayDigits());
     concentration_ = stock.concentration;
+    concentration_->setLimit(input_limits::concentration);
     calculator_ = stock.calculator;
     solid_ = stock.solid;
     default_ = new QCheckBox(tr("de&fault"), this);
@@ -155,12 +156,12 @@ void CInertSaltDatabaseDlg::formulaEdited(const QString& text) {
     updateButtons();
 }
 
-void CInertSaltDatabaseDlg::concentrationEdited(const QString& text) {
-    double typed = 0.0;
-    // A number half typed ("1e") waits for the next key.
-    if (!parseNumber(text.toStdString(), typed)) return;
-    scratch_.concentration = typed;
-    scratch_.concentrationData.SetConcentration(typed);
+void CInertSaltDatabaseDlg::concentrationEdited() {
+    // A number half typed ("1e") waits for the next key; the field marks it as not taken.
+    const std::optional<double> typed = concentration_->takenNumber();
+    if (!typed) return;
+    scratch_.concentration = *typed;
+    scratch_.concentrationData.SetConcentration(*typed);
 }
 
 void CInertSaltDatabaseDlg::solidClicked(bool solid) {

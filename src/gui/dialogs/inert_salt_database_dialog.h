@@ -41,7 +41,7 @@ class CInertSaltDatabaseDlg : public QDialog {
     void listRefilled();
     void saltSelected(std::int32_t id);
     void formulaEdited(const QString& text);
-    void concentrationEdited(const QString& text);
+    void concentrationEdited();
     void solidClicked(bool solid);
     void openCalculator();
     void addSalt();

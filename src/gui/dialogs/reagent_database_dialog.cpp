@@ -14,7 +14,7 @@
 #include "core/program/library_import.h"
 #include "core/program/reagent_replacement.h"
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
+#include "core/text/input_limits.h"
 #include "gui/dialogs/concentration_calculator.h"
 #include "gui/dialogs/database_title.h"
 #include "gui/dialogs/editor_layout.h"
@@ -82,6 +82,7 @@ void CReagentDatabaseDlg::buildForm() {
 
     const StockRow stock = addStockRow(*this, *form, row++, session_.displayDigits());
     concentration_ = stock.concentration;
+    concentration_->setLimit(input_limits::concentration);
     calculator_ = stock.calculator;
     solid_ = stock.solid;
 
@@ -169,10 +170,11 @@ void CReagentDatabaseDlg::formulaEdited(const QString& text) {
     updateButtons();
 }
 
-void CReagentDatabaseDlg::concentrationEdited(const QString& text) {
-    double typed = 0.0;
-    // A number half typed ("1e") waits for the next key.
-    if (!parseNumber(text.toStdString(), typed)) return;
+void CReagentDatabaseDlg::concentrationEdited() {
+    // A number half typed ("1e") waits for the next key; the field marks it as not taken.
+    const std::optional<double> number = concentration_->takenNumber();
+    if (!number) return;
+    const double typed = *number;
     working_.concentration = typed;
     reanalyze();
     working_.concentrationData.SetConcentration(typed);

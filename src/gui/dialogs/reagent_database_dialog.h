@@ -45,7 +45,7 @@ class CReagentDatabaseDlg : public QDialog {
     void reagentSelected(std::int32_t id);
     void nameEdited(const QString& text);
     void formulaEdited(const QString& text);
-    void concentrationEdited(const QString& text);
+    void concentrationEdited();
     void solidClicked(bool solid);
     void openCalculator();
     void addReagent();

@@ -17,6 +17,7 @@
 #include "core/phcalc/ph_view_texts.h"
 #include "core/program/library_import.h"
 #include "core/program/program_model.h"
+#include "core/text/input_limits.h"
 #include "gui/dialogs/concentration_calculator.h"
 #include "gui/dialogs/reagent_database_dialog.h"
 #include "gui/model/program_session.h"
@@ -153,6 +154,8 @@ QWidget* CpHCalculatorView::buildReagentPane() {
         numberField([this](CpHCalculatorDoc& calculation,
                            double value) { return calculation.setRowVolume(currentRow_, value); },
                     false);
+    concentrationField_->setLimit(input_limits::concentration);
+    volumeField_->setLimit(input_limits::volume);
     calculatorButton_ = new QPushButton(tr("&C"));
     calculatorButton_->setToolTip(tr("Concentration calculator"));
     calculatorButton_->setAccessibleDescription(tr("Concentration calculator"));
@@ -213,6 +216,9 @@ QWidget* CpHCalculatorView::buildSolutionPane() {
     temperatureField_ = numberField([](CpHCalculatorDoc& calculation,
                                        double value) { return calculation.setTemperature(value); },
                                     false);
+    solutionVolumeField_->setLimit(input_limits::finalVolume);
+    ionicStrengthField_->setLimit(input_limits::ionicStrength);
+    temperatureField_->setLimit(input_limits::temperature);
     modes->addWidget(labelFor(*volumeModeBox_, tr("solution vol&ume")), 0, 0);
     modes->addWidget(volumeModeBox_, 0, 1);
     modes->addWidget(solutionVolumeField_, 0, 2);
@@ -325,12 +331,11 @@ void CpHCalculatorView::numberTyped(AnnouncedReformatEdit& field, const NumberEd
     if (reformatting_ || rewriting_) return;
     const QString typed = field.text();
     const Caret caret(field);
-    double value = 0;
-    // Text that is no number tells the user so; the calculation still runs on what there is.
-    const bool isNumber =
-        exchangeNumber(Exchange::fromField, field, value, 0, session_.displayDigits());
+    // A text the field does not take is marked there, and told when the user leaves the field;
+    // the calculation still runs on the last number it took.
+    const std::optional<double> value = field.takenNumber();
     editFrom(field, [&](CpHCalculatorDoc& calculation) {
-        return isNumber ? edit(calculation, value) : calculation.recalculate();
+        return value ? edit(calculation, *value) : calculation.recalculate();
     });
     if (field.text() != typed) {
         const FlagScope rewriting(rewriting_);
@@ -504,8 +509,7 @@ void CpHCalculatorView::writeFields() {
     palette.setColor(QPalette::Text,
                      tooHigh ? QColor(Qt::red) : this->palette().color(QPalette::Text));
     ionicStrengthField_->setPalette(palette);
-    ionicStrengthField_->setAccessibleDescription(tooHigh ? tr("too high for reliable results")
-                                                          : QString());
+    ionicStrengthField_->setNote(tooHigh ? tr("too high for reliable results") : QString());
 }
 
 void CpHCalculatorView::enableByModes() {

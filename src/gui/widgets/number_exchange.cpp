@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <optional>
 #include <string>
 
 #include "core/text/float_numbers_string.h"
-#include "core/text/parse_number.h"
 #include "gui/widgets/f_edit.h"
 
 namespace solvara {
@@ -34,12 +34,12 @@ bool exchangeNumber(Exchange direction, QLineEdit& field, double& value, int dig
         field.setText(numberText(value, digits, displayDigits));
         return true;
     }
-    double typed = 0;
-    if (!parseNumber(field.text().toStdString(), typed)) {
+    const std::optional<double> typed = numberInText(field.text());
+    if (!typed) {
         complainAboutNumber(field);
         return false;
     }
-    if (digits >= 0) value = typed;
+    if (digits >= 0) value = *typed;
     return true;
 }
 

@@ -87,13 +87,23 @@ TEST_F(BufferRecipeTest, StocksThatDoNotFitLeaveTheAmountsEmptyAndSayWhy) {
     const RecipeContent content = recipeContentOf(document, "");
     EXPECT_TRUE(content.stocksExceedVolume);
     const std::string page = reportAsText(recipePage(content));
-    EXPECT_NE(page.find("The stock solutions add up to more than 1 L: this buffer cannot be made "
-                        "from them."),
+    EXPECT_NE(page.find("The stock solutions add up to more than the final volume of 1 L: this "
+                        "buffer cannot be made from them."),
               std::string::npos)
         << page;
     EXPECT_NE(page.find("     mL  of 0.3000M sodium acetate"), std::string::npos) << page;
     EXPECT_EQ(page.find("1304"), std::string::npos) << page;
 
+    // No salt adjusts what cannot be made, and none is measured out for it.
+    document.SetForceIonicStrength(true);
+    document.setIonicStrength(0.6);
+    ASSERT_TRUE(document.results().stocksExceedVolume);
+    const std::string forced = reportAsText(recipePage(recipeContentOf(document, "")));
+    EXPECT_NE(forced.find("ionic strength = 0.6000"), std::string::npos) << forced;
+    EXPECT_EQ(forced.find("adjusted"), std::string::npos) << forced;
+    EXPECT_NE(forced.find("     mL  of 1.000M sodium chloride"), std::string::npos) << forced;
+
+    document.SetForceIonicStrength(false);
     document.setPH(4.0);  // mostly acid: 0.5 L of acid and 0.25 L of acetate stock
     document.Recalculate();
     EXPECT_FALSE(recipeContentOf(document, "").stocksExceedVolume);

@@ -184,8 +184,8 @@ TEST(RecipePage, WarningsStackAboveTheReminder) {
     const Report page = recipePage(content);
     const int k = -450 - 525;
     EXPECT_EQ(yOf(page,
-                  "The stock solutions add up to more than 1 L: this buffer cannot be made from "
-                  "them.",
+                  "The stock solutions add up to more than the final volume of 1 L: this buffer "
+                  "cannot be made from them.",
                   100),
               k - 140);
     EXPECT_EQ(yOf(page,

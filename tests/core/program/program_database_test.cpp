@@ -119,13 +119,33 @@ TEST_F(ProgramDatabaseTest, AProtectedFileIsReplacedOnlyWithItsPassword) {
     EXPECT_FALSE(database.IsDatabaseModified());
 }
 
-TEST_F(ProgramDatabaseTest, ACheckedSaveWhereNoReadableFileExistsCannotSucceed) {
+TEST_F(ProgramDatabaseTest, TheFirstSaveOnAFreshMachineAsksNoPasswordAndCreatesTheFolders) {
+    EXPECT_FALSE(database.LoadDatabase(path));
+    questions.log.clear();
     modify(database);
-    questions.yesNo = {true, false};
-    questions.passwords = {entered("")};
+    questions.yesNo = {true};
     database.SaveDatabaseOnRequest(path);
-    EXPECT_EQ(questions.log.back(), messages::kNotSaved);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(questions.log, (Log{messages::kSaveChanges}));
+    EXPECT_FALSE(database.IsDatabaseModified());
+    const DatabaseFileContent written = readDatabaseFile(path);
+    ASSERT_NE(written.program, nullptr);
+    EXPECT_NE(written.program->acids.FindByName("edited"), nullptr);
+    EXPECT_EQ(written.passwordDigest, std::string());
+}
+
+TEST_F(ProgramDatabaseTest, AFileWithoutAReadableDigestIsKeptAsideNotCheckedAgainstAPassword) {
+    // Too short to hold a digest: whatever it was, it is kept, and the save goes ahead.
+    std::filesystem::create_directories(path.parent_path());
+    const std::string truncated("\0\0\2", 3);
+    testing::writeFile(path, truncated);
+    modify(database);
+    questions.yesNo = {true};
+    database.SaveDatabaseOnRequest(path);
+    const std::filesystem::path backup = path.string() + ".unreadable";
+    EXPECT_EQ(questions.log,
+              (Log{messages::kSaveChanges, messages::kUnreadableKept + backup.string()}));
+    EXPECT_EQ(testing::readFile(backup), truncated);
+    EXPECT_NE(readDatabaseFile(path).program, nullptr);
 }
 
 TEST_F(ProgramDatabaseTest, AnEmptyNewPasswordRemovesTheProtection) {

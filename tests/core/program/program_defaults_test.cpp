@@ -135,6 +135,32 @@ TEST_F(ProgramDefaultsFile, UnknownUnitsAndStartDocumentReadAsTheFirstChoice) {
     EXPECT_EQ(defaults.startWith, StartDocument::newBuffer);
 }
 
+// A file from elsewhere may hold anything; a value no form would take gives way to the built-in
+// one, in the unit the file names, and every other value is kept.
+TEST_F(ProgramDefaultsFile, ValuesOutsideTheDialogsLimitsReadAsTheBuiltInOnes) {
+    ProgramDefaults odd = unusualDefaults();
+    odd.pH = 20;
+    odd.concentration = 2000;  // mM
+    odd.temperature = std::numeric_limits<double>::quiet_NaN();
+    odd.preparationTemperature = -5;
+    odd.ionicStrength = 3;
+    odd.daviesC = 0.5;
+    ASSERT_TRUE(WriteProgramDefaults(path(), odd));
+
+    ProgramDefaults read;
+    ASSERT_TRUE(ReadProgramDefaults(path(), read));
+    const ProgramDefaults builtIn;
+    EXPECT_EQ(read.pH, builtIn.pH);
+    EXPECT_EQ(read.concentration, 25.0) << "0.025 M in the file's mM";
+    EXPECT_EQ(read.temperature, builtIn.temperature);
+    EXPECT_EQ(read.preparationTemperature, builtIn.preparationTemperature);
+    EXPECT_EQ(read.ionicStrength, builtIn.ionicStrength);
+    EXPECT_EQ(read.daviesC, builtIn.daviesC);
+    EXPECT_EQ(read.volume, odd.volume);
+    EXPECT_EQ(read.highIonicStrengthLimit, odd.highIonicStrengthLimit);
+    EXPECT_EQ(read.concentrationUnit, ConcentrationUnit::millimolar);
+}
+
 TEST_F(ProgramDefaultsFile, FirstWriteMakesThePerUserFolder) {
     const fs::path file = path().parent_path() / "Orvane" / "Solvara" / "config.dat";
     ASSERT_TRUE(WriteProgramDefaults(file, unusualDefaults()));

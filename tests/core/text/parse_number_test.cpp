@@ -45,6 +45,36 @@ TEST(ParseNumber, RefusesWhatIsNotANumber) {
     }
 }
 
+// The code page's en dash (0x96) and em dash (0x97) are minus signs as printed texts use them;
+// other bytes of the code page are still no number.
+TEST(ParseNumber, ReadsTheDashesOfTheCodePageAsMinus) {
+    const AcceptedCase accepted[] = {{"\x96"
+                                      "0.012",
+                                      -0.012},
+                                     {" \x97"
+                                      "5e\x96"
+                                      "3",
+                                      -5e-3},
+                                     {"\x96", 0}};
+    for (const AcceptedCase& c : accepted) {
+        SCOPED_TRACE(c.text);
+        double value = -99;
+        EXPECT_TRUE(parseNumber(c.text, value));
+        EXPECT_EQ(value, c.expected);
+    }
+    for (const char* refused : {"\xAD"
+                                "5",
+                                "\x96\x96"
+                                "5",
+                                "5\x96"
+                                "2"}) {
+        SCOPED_TRACE(refused);
+        double value = -99;
+        EXPECT_FALSE(parseNumber(refused, value));
+        EXPECT_EQ(value, -99);
+    }
+}
+
 TEST(ParseNumber, ReadsOnlyTheGivenCharacters) {
     const std::string typed = "12.5abc";
     double value = 0;
