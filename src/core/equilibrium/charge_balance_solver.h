@@ -4,6 +4,7 @@
 
 #include "core/equilibrium/activity_coefficients.h"
 #include "core/equilibrium/ph_calculation_error.h"
+#include "core/equilibrium/vector_register_state.h"
 #include "core/equilibrium/water_ion_product.h"
 
 namespace solvara {
@@ -85,6 +86,7 @@ template <class Terms>
 ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
                                        WaterIonProduct& water, Terms& terms,
                                        double& ionicStrength) {
+    clearUpperVectorRegisters();
     const double temperature = settings.temperature;
     double h = settings.startH;
     ionicStrength = settings.forceIonicStrength ? settings.ionicStrengthValue : 0.0;
