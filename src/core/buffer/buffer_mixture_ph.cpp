@@ -1,6 +1,7 @@
 #include "core/buffer/buffer_mixture_ph.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/buffer/buffer.h"
 #include "core/chemistry/chemistry_model.h"
@@ -40,19 +41,31 @@ struct ReagentPair {
     }
 };
 
-}  // namespace
-
-double HydrogenActivity(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {
+// The converged solve and the ionic strength of its last pass.
+std::pair<ChargeBalanceResult, double> solveMixture(Buffer& buffer, ChemistryModel& program,
+                                                    const MixtureConditions& mixture) {
     const Reagent* first = buffer.FirstReagent();
     const Reagent* second = buffer.SecondReagent();
     if (first == nullptr || second == nullptr) throw pHCalculationError();
 
     ReagentPair pair{*first, *second, mixture.c1, mixture.c2, buffer.reagentIonicStrength};
     double ionicStrength = 0.0;
-    return solveChargeBalance(
-               chargeBalanceSettings(mixture.solve, kMixtureTuning, program.constants().daviesC),
-               program.water, pair, ionicStrength)
-        .hydrogenActivity();
+    const ChargeBalanceResult result = solveChargeBalance(
+        chargeBalanceSettings(mixture.solve, kMixtureTuning, program.constants().daviesC),
+        program.water, pair, ionicStrength);
+    return {result, ionicStrength};
+}
+
+}  // namespace
+
+SolvedMixture SolveMixture(Buffer& buffer, ChemistryModel& program,
+                           const MixtureConditions& mixture) {
+    const auto [result, ionicStrength] = solveMixture(buffer, program, mixture);
+    return {-std::log10(result.hydrogenActivity()), result.h, ionicStrength};
+}
+
+double HydrogenActivity(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {
+    return solveMixture(buffer, program, mixture).first.hydrogenActivity();
 }
 
 double MixturePH(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {
