@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/buffer/buffer.h"
+#include "core/buffer/pair_acids.h"
 #include "core/chemistry/chemistry_model.h"
 #include "core/chemistry/reagent.h"
 #include "core/equilibrium/charge_balance_solver.h"
@@ -22,14 +23,14 @@ constexpr double kCapacityProbe = 5e-7;
 struct ReagentPair {
     const Reagent& first;
     const Reagent& second;
+    PairAcids acids;
     double c1;
     double c2;
     double& reagentIonicStrength;
 
     void computeConstants(double temperature, double ionicStrength,
                           const ActivityCoefficients& coefficients) const {
-        first.computeConstants(temperature, ionicStrength, coefficients);
-        second.computeConstants(temperature, ionicStrength, coefficients);
+        acids.computeConstants(temperature, ionicStrength, coefficients);
     }
     void addChargeAndStrength(double h, double& charge, double& chargeSlope,
                               double& ionicStrength) const {
@@ -48,11 +49,13 @@ std::pair<ChargeBalanceResult, double> solveMixture(Buffer& buffer, ChemistryMod
     const Reagent* second = buffer.SecondReagent();
     if (first == nullptr || second == nullptr) throw pHCalculationError();
 
-    ReagentPair pair{*first, *second, mixture.c1, mixture.c2, buffer.reagentIonicStrength};
+    const double daviesC = program.constants().daviesC;
+    ReagentPair pair{*first,     *second,    PairAcids(*first, *second, daviesC),
+                     mixture.c1, mixture.c2, buffer.reagentIonicStrength};
     double ionicStrength = 0.0;
-    const ChargeBalanceResult result = solveChargeBalance(
-        chargeBalanceSettings(mixture.solve, kMixtureTuning, program.constants().daviesC),
-        program.water, pair, ionicStrength);
+    const ChargeBalanceResult result =
+        solveChargeBalance(chargeBalanceSettings(mixture.solve, kMixtureTuning, daviesC),
+                           program.water, pair, ionicStrength);
     return {result, ionicStrength};
 }
 

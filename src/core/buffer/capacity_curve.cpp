@@ -88,22 +88,6 @@ std::vector<double> mixtureOf(const Buffer& buffer) {
     return numbers;
 }
 
-// The capacity of a composition found for a grid point. A capacity is worked out without the
-// base excess of the preparation, so with one the composition has another pH then, which only
-// a solve finds.
-double capacityOf(Buffer& buffer, ChemistryModel& program, const CompositionAtPH& composition,
-                  double pH, double temperature, double saltIonicStrength) {
-    if (buffer.baseExcess == 0.0) {
-        return capacityAtPH(buffer, program, composition, pH, temperature, saltIonicStrength)
-            .value_or(0.0);
-    }
-    const MixtureConditions mixture{
-        .c1 = composition.c1,
-        .c2 = composition.c2,
-        .solve = {.temperature = temperature, .ionicStrengthValue = saltIonicStrength}};
-    return BufferCapacity(buffer, program, mixture);
-}
-
 // The capacity at every grid point strictly inside the range, one step clear of its top. Each
 // point's composition and capacity are found directly, starting from the ionic strength of the
 // point before; a point the direct way cannot solve is searched for as PrepareBuffer does and
@@ -123,11 +107,13 @@ std::vector<double> computeCurve(Buffer& buffer, ChemistryModel& program, const 
     double ionicStrength = 0.0;
     for (std::ptrdiff_t i = first; i < end; ++i) {
         const double pH = Buffer::kCapacityCurveStep * static_cast<double>(i);
-        if (const std::optional<CompositionAtPH> found = compositionAtPH(
-                buffer, program, line, pH, temperature, saltIonicStrength, ionicStrength)) {
+        if (const std::optional<CompositionAtPH> found =
+                compositionAtPH(buffer, program, line, pH, temperature,
+                                {.value = saltIonicStrength, .start = ionicStrength})) {
             ionicStrength = found->ionicStrength;
             curve[static_cast<std::size_t>(i)] =
-                capacityOf(buffer, program, *found, pH, temperature, saltIonicStrength);
+                capacityAtPH(buffer, program, *found, pH, temperature, saltIonicStrength)
+                    .value_or(0.0);
             continue;
         }
         if (!search) {

@@ -4,7 +4,9 @@
 #include <numbers>
 
 #include "core/buffer/buffer.h"
+#include "core/buffer/buffer_mixture_ph.h"
 #include "core/buffer/mixing_line.h"
+#include "core/buffer/pair_acids.h"
 #include "core/chemistry/chemistry_model.h"
 #include "core/chemistry/reagent.h"
 #include "core/equilibrium/activity_coefficients.h"
@@ -41,10 +43,10 @@ struct BalanceAtPH {
 
 BalanceAtPH balanceAt(const Reagent& first, const Reagent& second, ChemistryModel& program,
                       double hydrogenActivity, double temperature, double ionicStrength) {
+    const double daviesC = program.constants().daviesC;
     ActivityCoefficients coefficients;
-    coefficients.compute(ionicStrength, temperature, program.constants().daviesC, true);
-    first.computeConstants(temperature, ionicStrength, coefficients);
-    second.computeConstants(temperature, ionicStrength, coefficients);
+    coefficients.compute(ionicStrength, temperature, daviesC, true);
+    PairAcids(first, second, daviesC).computeConstants(temperature, ionicStrength, coefficients);
     BalanceAtPH balance{hydrogenActivity / coefficients.gamma(1),
                         program.water.Kw(temperature, ionicStrength)};
     double slope = 0.0;
@@ -81,8 +83,7 @@ std::optional<double> chargeAtPH(const Reagent& first, const Reagent& second,
 
 std::optional<CompositionAtPH> compositionAtPH(Buffer& buffer, ChemistryModel& program,
                                                const MixingLine& line, double pH,
-                                               double temperature, double saltIonicStrength,
-                                               double startIonicStrength) {
+                                               double temperature, IonicStrengthRule rule) {
     const Reagent* first = buffer.FirstReagent();
     const Reagent* second = buffer.SecondReagent();
     if (first == nullptr || second == nullptr) return std::nullopt;
@@ -95,7 +96,7 @@ std::optional<CompositionAtPH> compositionAtPH(Buffer& buffer, ChemistryModel& p
     line.compositionAt(1.0, atOne1, atOne2);
     const double activity = activityAt(pH);
 
-    double ionicStrength = startIonicStrength;
+    double ionicStrength = rule.forced ? rule.value : rule.start;
     for (int round = 0; round < kMaxRounds; ++round) {
         const BalanceAtPH balance =
             balanceAt(*first, *second, program, activity, temperature, ionicStrength);
@@ -103,10 +104,15 @@ std::optional<CompositionAtPH> compositionAtPH(Buffer& buffer, ChemistryModel& p
         const double balanceAtOne = balance.chargeOf(atOne1, atOne2) + buffer.baseExcess;
         const double x = balanceAtZero / (balanceAtZero - balanceAtOne);
         if (!(x >= 0.0 && x <= 1.0)) return std::nullopt;  // NaN included
-        CompositionAtPH found{0.0, 0.0, balance.h, 0.0};
+        CompositionAtPH found{0.0, 0.0, balance.h, 0.0, 0.0};
         line.compositionAt(x, found.c1, found.c2);
-        found.ionicStrength = balance.strengthOf(found.c1, found.c2, saltIonicStrength);
-        if (!std::isfinite(found.ionicStrength)) return std::nullopt;
+        found.reagentIonicStrength = found.c1 * balance.strength1 + found.c2 * balance.strength2;
+        if (!std::isfinite(found.reagentIonicStrength)) return std::nullopt;
+        if (rule.forced) {
+            found.ionicStrength = rule.value;
+            return found;
+        }
+        found.ionicStrength = balance.strengthOf(found.c1, found.c2, rule.value);
         if (settled(found.ionicStrength, ionicStrength)) return found;
         ionicStrength = found.ionicStrength;
     }
@@ -116,17 +122,25 @@ std::optional<CompositionAtPH> compositionAtPH(Buffer& buffer, ChemistryModel& p
 std::optional<double> capacityAtPH(Buffer& buffer, ChemistryModel& program,
                                    const CompositionAtPH& composition, double pH,
                                    double temperature, double saltIonicStrength) {
+    if (buffer.baseExcess != 0.0) {
+        const MixtureConditions mixture{
+            .c1 = composition.c1,
+            .c2 = composition.c2,
+            .solve = {.temperature = temperature, .ionicStrengthValue = saltIonicStrength}};
+        const double capacity = BufferCapacity(buffer, program, mixture);
+        return capacity > 0.0 ? std::optional(capacity) : std::nullopt;
+    }
     const Reagent* first = buffer.FirstReagent();
     const Reagent* second = buffer.SecondReagent();
     if (first == nullptr || second == nullptr) return std::nullopt;
     double ionicStrength = composition.ionicStrength;
     const std::optional<double> below =
-        chargeAtPH(*first, *second, program, composition.c1, composition.c2,
-                   pH - kCapacityStep, temperature, saltIonicStrength, ionicStrength);
+        chargeAtPH(*first, *second, program, composition.c1, composition.c2, pH - kCapacityStep,
+                   temperature, saltIonicStrength, ionicStrength);
     ionicStrength = composition.ionicStrength;
     const std::optional<double> above =
-        chargeAtPH(*first, *second, program, composition.c1, composition.c2,
-                   pH + kCapacityStep, temperature, saltIonicStrength, ionicStrength);
+        chargeAtPH(*first, *second, program, composition.c1, composition.c2, pH + kCapacityStep,
+                   temperature, saltIonicStrength, ionicStrength);
     if (!below || !above) return std::nullopt;
     // The base that raises the pH by a step is the charge it takes away.
     const double capacity = (*below - *above) / (2.0 * kCapacityStep);
