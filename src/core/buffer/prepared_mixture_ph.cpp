@@ -33,8 +33,8 @@ std::optional<SolvedMixture> solvePrepared(Buffer& buffer, ChemistryModel& progr
     }
 }
 
-// Solves one after the other, each starting where the one before ended (or afresh after a
-// failure): neighbours differ little, and a solve that starts close needs few passes.
+// Solves one after the other, each starting where the two before point to (or afresh after a
+// failure): neighbours differ little and evenly, and a solve that starts close needs few passes.
 class NeighbourSolves {
   public:
     NeighbourSolves(Buffer& buffer, ChemistryModel& program,
@@ -42,7 +42,16 @@ class NeighbourSolves {
         : buffer_(buffer), program_(program), results_(results) {}
 
     std::optional<double> pHAt(double temperature, double addedBase) {
-        last_ = solvePrepared(buffer_, program_, results_, temperature, addedBase, last_);
+        std::optional<SolvedMixture> start = last_;
+        if (last_ && beforeLast_) {
+            // [H+] changes by nearly the same factor, the ionic strength by nearly the same
+            // amount, from one neighbour to the next.
+            start->h = last_->h * (last_->h / beforeLast_->h);
+            start->ionicStrength = 2.0 * last_->ionicStrength - beforeLast_->ionicStrength;
+        }
+        beforeLast_ = last_;
+        last_ = solvePrepared(buffer_, program_, results_, temperature, addedBase, start);
+        if (!last_) beforeLast_.reset();
         return last_ ? std::optional(last_->pH) : std::nullopt;
     }
 
@@ -51,6 +60,7 @@ class NeighbourSolves {
     ChemistryModel& program_;
     const BufferPreparationResults& results_;
     std::optional<SolvedMixture> last_;
+    std::optional<SolvedMixture> beforeLast_;
 };
 
 }  // namespace
