@@ -120,5 +120,40 @@ void KeystrokeWhole(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeWhole);
 
+// The core's part of one keystroke that changes `input` between two values, as the design form
+// and the recipe window ask for it: the recalculation, the capacity curve, the buffer list, the
+// temperature series and the expected pH changes.
+void typedKeystroke(benchmark::State& state, double BufferPreparationInputs::*input, double first,
+                    double second) {
+    Design design;
+    bool typed = false;
+    for (auto _ : state) {
+        design.inputs.*input = typed ? first : second;
+        typed = !typed;
+        design.recalculate();
+        benchmark::DoNotOptimize(design.capacityCurve());
+        benchmark::DoNotOptimize(DefaultBufferCapacities(*design.program, design.inputs));
+        benchmark::DoNotOptimize(
+            PHVersusTemperature(design.buffer, *design.program, design.results));
+        benchmark::DoNotOptimize(ExpectedPHChangesAt(design.buffer, *design.program, design.results,
+                                                     design.inputs.temperature));
+    }
+}
+
+void KeystrokeInPH(benchmark::State& state) {
+    typedKeystroke(state, &BufferPreparationInputs::pH, 7.4, 7.45);
+}
+BENCHMARK(KeystrokeInPH);
+
+void KeystrokeInConcentration(benchmark::State& state) {
+    typedKeystroke(state, &BufferPreparationInputs::concentration, 0.1, 0.15);
+}
+BENCHMARK(KeystrokeInConcentration);
+
+void KeystrokeInTemperature(benchmark::State& state) {
+    typedKeystroke(state, &BufferPreparationInputs::temperature, 25.0, 2.0);
+}
+BENCHMARK(KeystrokeInTemperature);
+
 }  // namespace
 }  // namespace solvara

@@ -15,8 +15,10 @@
 #include "gui/model/program_session.h"
 #include "gui/model/typed_document_model.h"
 #include "gui/phcalc/ph_calculator_view.h"
+#include "gui/phcalc/ph_result_label.h"
 #include "gui/widgets/report_painter.h"
 #include "gui/widgets/report_pdf.h"
+#include "gui/widgets/report_view.h"
 #include "gui/widgets/report_window.h"
 
 namespace solvara {
@@ -94,6 +96,61 @@ void BM_KeystrokeWithDetailsOpen(benchmark::State& state) {
     if (!document.core().resultsValid()) state.SkipWithError("the solution was not calculated");
 }
 BENCHMARK(BM_KeystrokeWithDetailsOpen)->Unit(benchmark::kMillisecond);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The same keystroke as a user sees it: from the key event until the pH on the form and the
+// details page have repainted by themselves, painting what the windows mark as changed.
+void BM_KeystrokeUntilBothRepainted(benchmark::State& state) {
+    NoQuestions questions;
+    ProgramSession session(questions);
+    PhCalculatorDocumentModel document(std::make_unique<CpHCalculatorDoc>(session.program()));
+    addFiveReagents(document);
+    CpHCalculatorView form(document, session);
+    std::unique_ptr<ReportWindow> details(makeDocumentReportWindow(document));
+    details->resize(860, 640);
+    form.show();
+    details->show();
+    QApplication::processEvents();
+    QLineEdit* concentration = nullptr;
+    for (auto* field : form.findChildren<QLineEdit*>()) {
+        if (field->accessibleName() == QStringLiteral("concentration")) concentration = field;
+    }
+    PaintCounter formPaints;
+    PaintCounter detailsPaints;
+    form.findChild<PhResultLabel*>()->installEventFilter(&formPaints);
+    details->findChild<CReportView*>()->widget()->installEventFilter(&detailsPaints);
+    concentration->setFocus();
+    concentration->end(false);
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            typeKey(*concentration, Qt::Key_Backspace, QString());
+        } else {
+            typeKey(*concentration, Qt::Key_5, QStringLiteral("5"));
+        }
+        typed = !typed;
+        const int formBefore = formPaints.paints;
+        const int detailsBefore = detailsPaints.paints;
+        QApplication::processEvents();
+        if (formPaints.paints == formBefore || detailsPaints.paints == detailsBefore) {
+            state.SkipWithError("a window did not repaint");
+            break;
+        }
+    }
+    if (!document.core().resultsValid()) state.SkipWithError("the solution was not calculated");
+}
+BENCHMARK(BM_KeystrokeUntilBothRepainted)->Unit(benchmark::kMillisecond);
 
 // The species distribution of five acids (281 pH steps each) worked out and painted, every page
 // at its real size on a 96-dpi screen.

@@ -40,6 +40,10 @@ void Buffer::copyFrom(const Buffer& other) {
     secondReagentShare = other.secondReagentShare;
     baseExcess = other.baseExcess;
     program_ = other.program_;
+    // The curve was computed for the source's reagents and acids; a copy, which may end up
+    // with others, computes its own before it serves one.
+    capacityCurveKey = CapacityCurveKey{};
+    capacityCurveRange = CapacityCurveRange{};
 }
 
 const ClassInfo& Buffer::staticClassInfo() {

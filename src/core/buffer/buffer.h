@@ -13,15 +13,24 @@ class BLAcid;
 class ChemistryModel;
 class Reagent;
 
-// What a capacity curve was computed for; -1 everywhere when it was computed
-// for nothing yet.
+// What a capacity curve was computed for: everything its solves read besides the wanted pH,
+// which only decides whether the curve is shown. A default key matches no computation.
 struct CapacityCurveKey {
-    double pH = -1.0;
     double totalConcentration = -1.0;  // mol/L of the main component
     double temperature = -1.0;         // degC
     double saltIonicStrength = -1.0;   // mol/L
+    double daviesC = 0.0;              // of the program's equilibrium model
+    // Every number of the buffer, its reagents and their acids that a solve reads, in a fixed
+    // order (see capacity_curve.cpp).
+    std::vector<double> mixture;
 
     bool operator==(const CapacityCurveKey&) const = default;
+};
+
+// The lowest and highest pH the capacity curve of a key covers, within 0 to 14.
+struct CapacityCurveRange {
+    double low = 0.0;
+    double high = 0.0;
 };
 
 // Two reagents and the acid one of them contains, the main component, whose
@@ -40,8 +49,9 @@ class Buffer : public CObject {
     Buffer() = default;
     explicit Buffer(ChemistryModel& program) : program_(&program) {}
     // Copies carry everything but the capacity curve key and the scratch
-    // ionic strength: a copy starts with those of a fresh buffer, and the
-    // target of an assignment keeps its own.
+    // ionic strength: a copy, and the target of an assignment, start with the
+    // key of a fresh buffer, so a copied curve is never served, and keep
+    // their own scratch ionic strength.
     Buffer(const Buffer& other);
     Buffer& operator=(const Buffer& other);
 
@@ -87,6 +97,9 @@ class Buffer : public CObject {
     // The reagents' part of the ionic strength at the last preparation pH.
     double reagentIonicStrength = 0.0;
     CapacityCurveKey capacityCurveKey;
+    // The range found for capacityCurveKey; the curve itself is computed once a wanted pH lies
+    // inside it.
+    CapacityCurveRange capacityCurveRange;
 
   protected:
     void setProgram(ChemistryModel* program) noexcept { program_ = program; }

@@ -1,8 +1,10 @@
 #include "core/buffer/buffer_mixture_ph.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/buffer/buffer.h"
+#include "core/buffer/pair_acids.h"
 #include "core/chemistry/chemistry_model.h"
 #include "core/chemistry/reagent.h"
 #include "core/equilibrium/charge_balance_solver.h"
@@ -21,14 +23,14 @@ constexpr double kCapacityProbe = 5e-7;
 struct ReagentPair {
     const Reagent& first;
     const Reagent& second;
+    PairAcids acids;
     double c1;
     double c2;
     double& reagentIonicStrength;
 
     void computeConstants(double temperature, double ionicStrength,
                           const ActivityCoefficients& coefficients) const {
-        first.computeConstants(temperature, ionicStrength, coefficients);
-        second.computeConstants(temperature, ionicStrength, coefficients);
+        acids.computeConstants(temperature, ionicStrength, coefficients);
     }
     void addChargeAndStrength(double h, double& charge, double& chargeSlope,
                               double& ionicStrength) const {
@@ -40,19 +42,33 @@ struct ReagentPair {
     }
 };
 
-}  // namespace
-
-double HydrogenActivity(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {
+// The converged solve and the ionic strength of its last pass.
+std::pair<ChargeBalanceResult, double> solveMixture(Buffer& buffer, ChemistryModel& program,
+                                                    const MixtureConditions& mixture) {
     const Reagent* first = buffer.FirstReagent();
     const Reagent* second = buffer.SecondReagent();
     if (first == nullptr || second == nullptr) throw pHCalculationError();
 
-    ReagentPair pair{*first, *second, mixture.c1, mixture.c2, buffer.reagentIonicStrength};
+    const double daviesC = program.constants().daviesC;
+    ReagentPair pair{*first,     *second,    PairAcids(*first, *second, daviesC),
+                     mixture.c1, mixture.c2, buffer.reagentIonicStrength};
     double ionicStrength = 0.0;
-    return solveChargeBalance(
-               chargeBalanceSettings(mixture.solve, kMixtureTuning, program.constants().daviesC),
-               program.water, pair, ionicStrength)
-        .hydrogenActivity();
+    const ChargeBalanceResult result =
+        solveChargeBalance(chargeBalanceSettings(mixture.solve, kMixtureTuning, daviesC),
+                           program.water, pair, ionicStrength);
+    return {result, ionicStrength};
+}
+
+}  // namespace
+
+SolvedMixture SolveMixture(Buffer& buffer, ChemistryModel& program,
+                           const MixtureConditions& mixture) {
+    const auto [result, ionicStrength] = solveMixture(buffer, program, mixture);
+    return {-std::log10(result.hydrogenActivity()), result.h, ionicStrength};
+}
+
+double HydrogenActivity(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {
+    return solveMixture(buffer, program, mixture).first.hydrogenActivity();
 }
 
 double MixturePH(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture) {

@@ -20,6 +20,17 @@ struct MixtureConditions {
 // product and Davies coefficient. Each evaluation leaves the reagents' share of the ionic
 // strength, from its last Newton pass, in buffer.reagentIonicStrength.
 
+// A solved mixture: its pH, and the [H+] (mol/L) and ionic strength (mol/L, the added value
+// included) a solve of a neighbouring mixture can start from.
+struct SolvedMixture {
+    double pH;
+    double h;
+    double ionicStrength;
+};
+// Throws pHCalculationError when the solve does not converge, or when a reagent is missing.
+SolvedMixture SolveMixture(Buffer& buffer, ChemistryModel& program,
+                           const MixtureConditions& mixture);
+
 // The activity of H+. Throws pHCalculationError when the solve does not
 // converge, or when a reagent is missing.
 double HydrogenActivity(Buffer& buffer, ChemistryModel& program, const MixtureConditions& mixture);

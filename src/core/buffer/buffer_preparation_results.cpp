@@ -126,7 +126,6 @@ PreparationOutcome recalculatePreparation(Buffer& buffer, const InertSalt& salt,
     if (first == nullptr || second == nullptr || hasNoStock(*first) || hasNoStock(*second)) {
         return PreparationOutcome::incompleteBuffer;
     }
-    buffer.capacityCurve.clear();
 
     double ownIonicStrength = 0.0;
     const std::optional<BufferPreparationResults> prepared =

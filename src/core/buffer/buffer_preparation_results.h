@@ -76,7 +76,8 @@ enum class PreparationOutcome {
 // The whole calculation after an edit of a buffer design: the search for the
 // composition at the working temperature, the salt that brings the ionic
 // strength to a forced value, the capacity, the pH at the preparation
-// temperature and the amounts to mix. Drops the buffer's capacity curve.
+// temperature and the amounts to mix. The buffer's capacity curve stays: its key tells whether
+// it still holds for the new inputs.
 // Every figure it leaves in `results` is finite; a composition whose figures
 // would not all be finite counts as not found.
 PreparationOutcome recalculatePreparation(Buffer& buffer, const InertSalt& salt,

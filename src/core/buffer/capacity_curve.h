@@ -13,12 +13,15 @@ class ChemistryModel;
 // increment (mol/L) given, the ionic strength not forced. Points outside the
 // pH range the buffer reaches, and points whose preparation fails, are 0.
 //
-// Cached in buffer.capacityCurve under buffer.capacityCurveKey (wanted pH,
-// total, temperature, increment): asked again with the same four values it
-// returns the stored curve without computing. Returns none when the buffer
-// lacks a reagent or its main component, when a reagent that is not solid
-// has a stock concentration of 0, when the total is 0, when the range of
-// the buffer cannot be computed, or when wantedPH lies outside that range.
+// Cached in buffer.capacityCurve under buffer.capacityCurveKey: the total,
+// temperature and increment, the program's Davies coefficient and every
+// number of the buffer, its reagents and their acids the solves read. The
+// wanted pH only decides whether the curve is shown, so typing a pH reuses
+// the curve; anything else that changes computes it afresh. Returns none
+// when the buffer lacks a reagent or its main component, when a reagent that
+// is not solid has a stock concentration of 0, when the total is 0, when the
+// range of the buffer cannot be computed, or when wantedPH lies outside that
+// range.
 const std::vector<double>* CapacityCurve(Buffer& buffer, ChemistryModel& program, double wantedPH,
                                          double totalConcentration, double temperature,
                                          double saltIonicStrength);

@@ -4,6 +4,7 @@
 
 #include "core/equilibrium/activity_coefficients.h"
 #include "core/equilibrium/ph_calculation_error.h"
+#include "core/equilibrium/vector_register_state.h"
 #include "core/equilibrium/water_ion_product.h"
 
 namespace solvara {
@@ -18,7 +19,10 @@ struct ChargeBalanceSettings {
     bool forceIonicStrength = false;
     double ionicStrengthValue = 0.0;
     double startH = 1.0003e-7;  // mol/L
-    double tolerance = 1e-8;    // on the relative change of h
+    // Where a solve that is not forced starts its ionic strength (mol/L, the added value
+    // included); a solve of a known neighbour starts from the neighbour's.
+    double startIonicStrength = 0.0;
+    double tolerance = 1e-8;  // on the relative change of h
     double daviesC = -0.3;
 };
 
@@ -32,7 +36,8 @@ struct SolveConditions {
     // and ionicStrengthValue is added to it.
     bool forceIonicStrength = false;
     double ionicStrengthValue = 0.0;
-    double startH = 0.0;  // mol/L; 0 starts where the caller's solves usually start
+    double startH = 0.0;              // mol/L; 0 starts where the caller's solves usually start
+    double startIonicStrength = 0.0;  // mol/L; where a solve that is not forced starts
 };
 
 // How one kind of caller solves: where it starts when the conditions name no start, and how
@@ -52,6 +57,7 @@ inline ChargeBalanceSettings chargeBalanceSettings(const SolveConditions& condit
     settings.forceIonicStrength = conditions.forceIonicStrength;
     settings.ionicStrengthValue = conditions.ionicStrengthValue;
     settings.startH = conditions.startH != 0.0 ? conditions.startH : tuning.defaultStartH;
+    settings.startIonicStrength = conditions.startIonicStrength;
     settings.tolerance = tuning.tolerance;
     settings.daviesC = daviesC;
     return settings;
@@ -105,9 +111,11 @@ template <class Model, class Terms>
 ChargeBalanceResult solveChargeBalanceWith(const ChargeBalanceSettings& settings,
                                            const Model& model, Terms& terms,
                                            double& ionicStrength) {
+    clearUpperVectorRegisters();
     const double temperature = settings.temperature;
     double h = settings.startH;
-    ionicStrength = settings.forceIonicStrength ? settings.ionicStrengthValue : 0.0;
+    ionicStrength =
+        settings.forceIonicStrength ? settings.ionicStrengthValue : settings.startIonicStrength;
     if (!(h > 0.0) || !std::isfinite(h) || !std::isfinite(ionicStrength)) {
         throw pHCalculationError();
     }

@@ -231,11 +231,6 @@ TEST_F(RecalculatePreparationTest, IncompleteInputsOnlyResetTheAmounts) {
     reagent("sodium dihydrogenphosphate").concentration = 0.5;
     buffer.firstReagentId = 9999;
     EXPECT_EQ(recalculate(), PreparationOutcome::incompleteBuffer);
-
-    buffer = phosphate72();
-    buffer.capacityCurve.assign(280, 1.0);
-    ASSERT_EQ(recalculate(), PreparationOutcome::calculated);
-    EXPECT_TRUE(buffer.capacityCurve.empty());
 }
 
 // A temperature step of phosphoric acid so steep that its constant overflows

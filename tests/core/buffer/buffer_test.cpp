@@ -91,13 +91,14 @@ TEST_F(BufferTest, MissingReagentsAndAcidsGiveNoneNoShareAndAQuestionMarkName) {
 }
 
 TEST_F(BufferTest, CopiesCarryTheCurveButNotItsKey) {
+    const CapacityCurveKey key{0.1, 25.0, 0.0, -0.3, {1.0, 2.0}};
     Buffer source = bufferOf("acetic acid", "sodium acetate", "acetic acid");
     source.name = "variant";
     source.id = 7;
     source.isDefaultVariant = true;
     source.baseExcess = 0.01;
     source.capacityCurve.assign(Buffer::kCapacityCurvePoints, 0.5);
-    source.capacityCurveKey = {4.75, 0.1, 25.0, 0.0};
+    source.capacityCurveKey = key;
 
     Buffer copy(source);
     EXPECT_EQ(copy.name, "variant");
@@ -108,11 +109,12 @@ TEST_F(BufferTest, CopiesCarryTheCurveButNotItsKey) {
     EXPECT_EQ(copy.capacityCurve, source.capacityCurve);
     EXPECT_EQ(copy.capacityCurveKey, CapacityCurveKey{});
 
+    // The target's own key described its own curve, which is gone.
     Buffer target(*program);
-    target.capacityCurveKey = {7.0, 0.2, 20.0, 0.1};
+    target.capacityCurveKey = key;
     target = source;
     EXPECT_EQ(target.capacityCurve, source.capacityCurve);
-    EXPECT_EQ(target.capacityCurveKey, (CapacityCurveKey{7.0, 0.2, 20.0, 0.1}));
+    EXPECT_EQ(target.capacityCurveKey, CapacityCurveKey{});
 }
 
 // The record of a variant of acetic acid (reagent 1) and sodium acetate (6)

@@ -54,11 +54,14 @@ TEST_F(PreparedMixturePHTest, AcidBaseAndTemperatureActOnTheHeldComposition) {
     EXPECT_GT(*changes[3], 7.4);
 
     const TemperatureSeries series = PHVersusTemperature(buffer, *program, results);
-    for (const std::size_t degrees : {0u, 37u, 100u}) {
+    // Each value of the series starts from its neighbours; every one is that of a solve of its
+    // own, both stopping within the solver's tolerance from different starts.
+    for (std::size_t degrees = 0; degrees < series.size(); ++degrees) {
+        SCOPED_TRACE(degrees);
         ASSERT_TRUE(series[degrees].has_value());
         EXPECT_NEAR(*series[degrees],
                     calculatorPH(buffer, c1, c2, static_cast<double>(degrees), 0.0, false, salted),
-                    1e-7);
+                    1e-6);
     }
     // pKa2 of phosphate falls as it warms.
     EXPECT_EQ(PHRange(series), (std::pair{*series[100], *series[0]}));

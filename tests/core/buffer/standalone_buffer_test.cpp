@@ -44,14 +44,14 @@ class StandaloneBufferTest : public ::testing::Test {
 
 TEST_F(StandaloneBufferTest, AssignedFromAVariantItNoLongerDependsOnTheDatabase) {
     StandaloneBuffer buffer(*program);
-    buffer.capacityCurveKey = {9.0, 0.1, 25.0, 0.0};
+    buffer.capacityCurveKey = {0.1, 25.0, 0.0, -0.3, {9.0}};
     const Buffer variant = ammoniaVariant();
     buffer = variant;
 
     EXPECT_EQ(buffer.name, "ammonium chloride/sodium hydroxide");
     EXPECT_EQ(buffer.id, 5);
     EXPECT_EQ(buffer.baseExcess, 0.001);
-    EXPECT_EQ(buffer.capacityCurveKey.pH, 9.0);
+    EXPECT_EQ(buffer.capacityCurveKey, CapacityCurveKey{});
     // Ammonium chloride brings chloride, the base form of hydrochloric acid.
     EXPECT_EQ(acidNames(buffer.acidDatabase()),
               (std::vector<std::string>{"sodium hydroxide", "ammonia", "hydrochloric acid"}));

@@ -47,14 +47,17 @@ TEST_F(ListedBufferCapacityTest, DefaultBuffersThatReachTheWantedPHHaveACapacity
             EXPECT_GT(*capacities.at(reachable), 0.0);
         }
 
-        // The same capacity as a design of that buffer.
+        // The same capacity as a design of that buffer, found by its bisection, within the
+        // four digits the list shows.
         Buffer design = phosphate72();
         const InertSalt salt = *program->salts.FindByName("sodium chloride, 1M");
         BufferPreparationInputs designInputs = inputs;
         BufferPreparationResults results;
         ASSERT_EQ(recalculatePreparation(design, salt, designInputs, results, *program),
                   PreparationOutcome::calculated);
-        EXPECT_EQ(capacities.at("phosphate buffer 7.2"), results.capacity);
+        ASSERT_TRUE(results.capacity.has_value());
+        EXPECT_NEAR(*capacities.at("phosphate buffer 7.2"), *results.capacity,
+                    1e-4 * *results.capacity);
         // Phosphate buffers best near its pKa2; acetate (pKa 4.76) far from it.
         EXPECT_GT(*capacities.at("phosphate buffer 7.2"), 10.0 * *capacities.at("acetate buffer"));
     }
@@ -76,7 +79,8 @@ TEST_F(ListedBufferCapacityTest, AForcedValueBelowTheBuffersOwnCountsAsNoSalt) {
     double c2 = 0.0;
     Buffer fresh = phosphate72();
     ASSERT_TRUE(PrepareBuffer(fresh, *program, {7.4, 0.1, 25.0, true, 0.01}, c1, c2));
-    EXPECT_EQ(*capacity, BufferCapacity(fresh, *program, {c1, c2, {25.0, 0.0, false, 0.0}}));
+    const double searched = BufferCapacity(fresh, *program, {c1, c2, {25.0, 0.0, false, 0.0}});
+    EXPECT_NEAR(*capacity, searched, 1e-5 * searched);
 }
 
 }  // namespace
