@@ -18,7 +18,9 @@ struct ChargeBalanceSettings {
     bool forceIonicStrength = false;
     double ionicStrengthValue = 0.0;
     double startH = 1.0003e-7;  // mol/L
-    double tolerance = 1e-8;    // on the relative change of h
+    // Where the ionic strength starts when it is not forced (mol/L).
+    double startIonicStrength = 0.0;
+    double tolerance = 1e-8;  // on the relative change of h
     double daviesC = -0.3;
 };
 
@@ -33,6 +35,9 @@ struct SolveConditions {
     bool forceIonicStrength = false;
     double ionicStrengthValue = 0.0;
     double startH = 0.0;  // mol/L; 0 starts where the caller's solves usually start
+    // Where the ionic strength starts when it is not forced (mol/L): 0, or a close solution's
+    // working value, which saves passes.
+    double startIonicStrength = 0.0;
 };
 
 // How one kind of caller solves: where it starts when the conditions name no start, and how
@@ -52,6 +57,7 @@ inline ChargeBalanceSettings chargeBalanceSettings(const SolveConditions& condit
     settings.forceIonicStrength = conditions.forceIonicStrength;
     settings.ionicStrengthValue = conditions.ionicStrengthValue;
     settings.startH = conditions.startH != 0.0 ? conditions.startH : tuning.defaultStartH;
+    settings.startIonicStrength = conditions.startIonicStrength;
     settings.tolerance = tuning.tolerance;
     settings.daviesC = daviesC;
     return settings;
@@ -67,6 +73,7 @@ struct ChargeBalanceResult {
 };
 
 constexpr int kMaxNewtonUpdates = 101;
+inline long newtonPasses = 0;
 
 // Solves F(h) = h - Kw/h + b + sum of the terms = 0 by Newton's method, the
 // ionic strength converging together with h: every pass recomputes the
@@ -87,12 +94,14 @@ ChargeBalanceResult solveChargeBalance(const ChargeBalanceSettings& settings,
                                        double& ionicStrength) {
     const double temperature = settings.temperature;
     double h = settings.startH;
-    ionicStrength = settings.forceIonicStrength ? settings.ionicStrengthValue : 0.0;
+    ionicStrength =
+        settings.forceIonicStrength ? settings.ionicStrengthValue : settings.startIonicStrength;
     if (!(h > 0.0) || !std::isfinite(h) || !std::isfinite(ionicStrength)) {
         throw pHCalculationError();
     }
     ActivityCoefficients coefficients;
     for (int updates = 0;; ++updates) {
+        ++newtonPasses;
         if (updates == kMaxNewtonUpdates) throw pHCalculationError();
         const double previousH = h;
         coefficients.compute(ionicStrength, temperature, settings.daviesC, true);

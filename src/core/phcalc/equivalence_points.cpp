@@ -16,7 +16,7 @@ namespace {
 constexpr double kVisiblePeakRatio = 3.0;
 // Each refinement samples its window at this many points and keeps a quarter of it.
 constexpr int kRefinementSamples = 9;
-constexpr int kRefinements = 4;
+constexpr int kRefinements = 3;
 
 bool isLocalPeak(const std::vector<double>& steepness, std::size_t i) {
     return steepness[i] > steepness[i - 1] && steepness[i] >= steepness[i + 1];
@@ -26,8 +26,8 @@ bool isLocalPeak(const std::vector<double>& steepness, std::size_t i) {
 // steeper than the peak or the grid ends.
 double flattestBeside(const std::vector<double>& steepness, std::size_t i, int step) {
     double flattest = steepness[i];
-    for (auto j = static_cast<long>(i) + step;
-         j >= 0 && j < static_cast<long>(steepness.size()); j += step) {
+    for (auto j = static_cast<long>(i) + step; j >= 0 && j < static_cast<long>(steepness.size());
+         j += step) {
         const double here = steepness[static_cast<std::size_t>(j)];
         if (here > steepness[i]) break;
         flattest = std::min(flattest, here);

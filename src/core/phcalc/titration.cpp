@@ -56,7 +56,8 @@ double titratedSampleVolume(const pHSolution& sample, const std::optional<double
                 throw TitrationError(
                     "The solution ignores volumes: say how many mL of it are titrated.");
             }
-            if (!positiveNumber(*given)) throw TitrationError("The sample needs a volume above 0 mL.");
+            if (!positiveNumber(*given))
+                throw TitrationError("The sample needs a volume above 0 mL.");
             return *given;
         case VolumeMode::sumVolumes: {
             double sum = 0.0;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/chemistry/power_of_ten.h"
+#include "core/program/program_model.h"
+
 namespace solvara {
 
 TitrationMixture::TitrationMixture(const pHSolution& sample, double sampleVolume,
@@ -21,22 +24,44 @@ TitrationMixture::TitrationMixture(const pHSolution& sample, double sampleVolume
     mixture_.addReagent(titrantRow);
 }
 
-double TitrationMixture::pHAfter(double addedVolume) {
-    mixture_.reagents.back()->volume = addedVolume;
-    mixture_.solutionVolume = sampleVolume_ + addedVolume;
+double TitrationMixture::startH(double volume) const {
+    if (solved_ == 0) return 0.0;
+    const double step = last_.volume - beforeLast_.volume;
+    const double ahead = volume - last_.volume;
+    // A curve is smooth over one step, not across an equivalence point far away.
+    const bool nextInLine =
+        solved_ >= 2 && step != 0.0 && ahead / step > 0.0 && ahead / step <= 1.5;
+    if (!nextInLine) return powerOfTen(last_.logH);
+    return powerOfTen(last_.logH + (last_.logH - beforeLast_.logH) * ahead / step);
+}
+
+double TitrationMixture::solve(double volume, double startH, double startIonicStrength) {
+    mixture_.reagents.back()->volume = volume;
+    mixture_.solutionVolume = sampleVolume_ + volume;
     mixture_.distributeConcentrations(VolumeMode::finalVolume);
     SolveConditions conditions = mixture_.conditionsOfModes(0.0);
-    conditions.startH = lastHydrogenActivity_;
+    conditions.startH = startH;
+    if (!conditions.forceIonicStrength) conditions.startIonicStrength = startIonicStrength;
+    return mixture_.solveHydrogenActivity(conditions);
+}
+
+double TitrationMixture::pHAfter(double addedVolume) {
+    const double start = startH(addedVolume);
     double activity = 0.0;
     try {
-        activity = mixture_.solveHydrogenActivity(conditions);
+        activity = solve(addedVolume, start, last_.ionicStrength);
     } catch (const pHCalculationError&) {
         // A start far from the answer can fail where the usual start converges.
-        if (conditions.startH == 0.0) throw;
-        conditions.startH = 0.0;
-        activity = mixture_.solveHydrogenActivity(conditions);
+        if (start == 0.0) throw;
+        activity = solve(addedVolume, 0.0, 0.0);
     }
-    lastHydrogenActivity_ = activity;
+    // The next solve starts from [H+], not from its activity.
+    const double gamma = ActivityCoefficients(mixture_.ionicStrength, mixture_.temperature,
+                                              mixture_.program().defaults.daviesC, false)
+                             .gamma(1);
+    beforeLast_ = last_;
+    last_ = {addedVolume, std::log10(activity / gamma), mixture_.ionicStrength};
+    ++solved_;
     return -std::log10(activity);
 }
 

@@ -19,10 +19,23 @@ class TitrationMixture {
     double pHAfter(double addedVolume);
 
   private:
+    // One solve's end: where a solve at a volume close by starts.
+    struct SolvedPoint {
+        double volume;
+        double logH;  // log10 [H+]
+        double ionicStrength;
+    };
+    // The [H+] to start a solve at `volume` from: along the line through the last two solves
+    // when the volume lies beyond the last one in step, at the last one otherwise; 0 before the
+    // first solve.
+    double startH(double volume) const;
+    double solve(double volume, double startH, double startIonicStrength);
+
     pHSolution mixture_;
     double sampleVolume_;
-    // Where the last solve ended: the next volume's pH is usually close by.
-    double lastHydrogenActivity_ = 0.0;
+    int solved_ = 0;
+    SolvedPoint last_{};
+    SolvedPoint beforeLast_{};
 };
 
 }  // namespace solvara

@@ -51,7 +51,8 @@ class TitrationTest : public testing::PhDocumentFixture {
     }
 };
 
-TEST_F(TitrationTest, AceticAcidWithSodiumHydroxideHasOneEquivalencePointAtTheStoichiometricVolume) {
+TEST_F(TitrationTest,
+       AceticAcidWithSodiumHydroxideHasOneEquivalencePointAtTheStoichiometricVolume) {
     aceticAcidSample();
     const Titration titration = titrate(document_, request("sodium hydroxide", 0.1, 30.0));
     EXPECT_EQ(titration.sampleVolume, 25.0);
@@ -136,7 +137,7 @@ TEST_F(TitrationTest, StrongAcidAndStrongBaseAreSymmetricAboutPH7) {
         EXPECT_NEAR(titration.equivalencePoints[0].pH, 7.0, 0.1) << c.sample;
         ASSERT_EQ(titration.points.size(), 1001u);
         EXPECT_NEAR(titration.points[500].pH, 7.0, 0.005) << c.sample;  // at 25 mL
-        for (const int before : {100, 300, 480}) {  // 20, 10 and 1 mL before
+        for (const int before : {100, 300, 480}) {                      // 20, 10 and 1 mL before
             const TitrationPoint& early = titration.points[static_cast<std::size_t>(before)];
             const TitrationPoint& late = titration.points[static_cast<std::size_t>(1000 - before)];
             const double dilution = std::log10((25.0 + early.volume) / (25.0 + late.volume));
@@ -208,8 +209,7 @@ TEST_F(TitrationTest, ARequestThatCannotActIsRefusedWithItsReason) {
          "The titrant needs a concentration above 0 M."},
         {"no step", [](TitrationRequest& r, CpHCalculatorDoc&) { r.step = 0.0; },
          "The titrant volume and its step must be above 0 mL."},
-        {"endless volume",
-         [](TitrationRequest& r, CpHCalculatorDoc&) { r.lastVolume = INFINITY; },
+        {"endless volume", [](TitrationRequest& r, CpHCalculatorDoc&) { r.lastVolume = INFINITY; },
          "The titrant volume and its step must be above 0 mL."},
         {"too many points", [](TitrationRequest& r, CpHCalculatorDoc&) { r.step = 1e-6; },
          "The step is too small for that volume: a curve has at most 20001 points."},
