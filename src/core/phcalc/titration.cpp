@@ -79,6 +79,10 @@ double titratedSampleVolume(const pHSolution& sample, const std::optional<double
 Titration titrate(const pHSolution& sample, const TitrationRequest& request) {
     checkRequest(sample, request);
     Titration titration;
+    titration.titrantName =
+        request.titrant.name.empty() ? request.titrant.formula : request.titrant.name;
+    titration.titrantConcentration = request.titrantConcentration;
+    titration.temperature = sample.temperature;
     titration.sampleVolume = titratedSampleVolume(sample, request.sampleVolume);
     TitrationMixture mixture(sample, titration.sampleVolume, request.titrant,
                              request.titrantConcentration);

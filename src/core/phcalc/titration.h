@@ -39,7 +39,10 @@ struct TitrationMark {
 };
 
 struct Titration {
-    double sampleVolume = 0.0;  // mL
+    std::string titrantName;            // its name, or its formula when it has none (Windows-1252)
+    double titrantConcentration = 0.0;  // mol/L
+    double temperature = 25.0;          // degC
+    double sampleVolume = 0.0;          // mL
     std::vector<TitrationPoint> points;
     // Where the curve is steepest, refined between the points; ascending.
     std::vector<TitrationMark> equivalencePoints;
