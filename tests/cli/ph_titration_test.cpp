@@ -14,8 +14,9 @@ namespace {
 using testing::runCliWith;
 
 const std::vector<std::string> kAceticAcid{
-    "ph", "--reagent", "acetic acid:0.1:25", "--volume-mode", "sum", "--titrate",
-    "sodium hydroxide:0.1", "--to", "30"};
+    "ph",  "--reagent", "acetic acid:0.1:25",   "--volume-mode",
+    "sum", "--titrate", "sodium hydroxide:0.1", "--to",
+    "30"};
 
 std::vector<std::string> with(std::vector<std::string> arguments,
                               const std::vector<std::string>& more) {

@@ -106,8 +106,7 @@ class TitrationPlotter {
             text(kLeft - 15, yOf(pH) + 15, std::to_string(pH), reportSmallFont,
                  ReportAlignment::right);
             if (steepest_ > 0.0) {
-                text(kRight + 15, yOf(pH) + 15, fourDigits(steepest_ * pH / 14.0),
-                     reportSmallFont);
+                text(kRight + 15, yOf(pH) + 15, fourDigits(steepest_ * pH / 14.0), reportSmallFont);
             }
         }
         const double step = tickStep(lastVolume_, 10);
