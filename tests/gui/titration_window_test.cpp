@@ -1,3 +1,5 @@
+#include "gui/phcalc/titration_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include "core/phcalc/ph_calculator_doc.h"
 #include "core/program/program_model.h"
 #include "dialog_lookup.h"
-#include "gui/phcalc/titration_window.h"
 #include "gui/widgets/report_window.h"
 
 namespace solvara {
@@ -70,6 +71,8 @@ TEST_F(TitrationWindowTest, ShowsTheEquivalencePointOfTheTitrantChosen) {
     EXPECT_TRUE(resultText().startsWith(QStringLiteral("Equivalence points: 25.00 mL (pH ")))
         << resultText().toStdString();
     EXPECT_FALSE(window->report().items.empty());
+    window->resize(860, 640);
+    testing::saveSnapshot(*window, QStringLiteral("titration-window.png"));
 }
 
 TEST_F(TitrationWindowTest, FollowsTheSolutionAndSaysWhyThereIsNoCurve) {
@@ -84,7 +87,8 @@ TEST_F(TitrationWindowTest, FollowsTheSolutionAndSaysWhyThereIsNoCurve) {
         return calculation.setVolumeMode(VolumeMode::sumVolumes);
     });
     EXPECT_FALSE(fieldLabelled(*window, QStringLiteral("Sample (mL):"))->isEnabled());
-    EXPECT_EQ(resultText(), QStringLiteral("The volumes of the solution's reagents add up to 0 mL."));
+    EXPECT_EQ(resultText(),
+              QStringLiteral("The volumes of the solution's reagents add up to 0 mL."));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TitrationControls::TitrationControls(const ReagentDatabase& reagents, QWidget* p
 CFEdit* TitrationControls::numberField(double& value) {
     auto* field = new CFEdit(this);
     exchangeNumber(Exchange::toField, *field, value, 0, defaultDisplayDigits);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 16);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 16);
     connect(field, &QLineEdit::editingFinished, this, [this, field, &value] {
         if (exchangeNumber(Exchange::fromField, *field, value, 0, defaultDisplayDigits)) {
             Q_EMIT changed();
