@@ -40,9 +40,12 @@ class TitrationPlotter {
     explicit TitrationPlotter(const Titration& titration)
         : titration_(titration),
           lastVolume_(titration.points.empty() ? 1.0 : titration.points.back().volume) {
+        double steepest = 0.0;
         for (const TitrationPoint& point : titration.points) {
-            if (std::isfinite(point.slope)) steepest_ = std::max(steepest_, std::fabs(point.slope));
+            if (std::isfinite(point.slope)) steepest = std::max(steepest, std::fabs(point.slope));
         }
+        // The right scale ends at a round value at or above the steepest slope.
+        if (steepest > 0.0) slopeScaleTop_ = 2.0 * tickStep(steepest, 2);
     }
 
     Report build() {
@@ -61,8 +64,8 @@ class TitrationPlotter {
         axes();
         report_.items.push_back(ReportClip{ReportRect{kLeft, kBoxTop, kRight, kBoxBottom}});
         curve([](const TitrationPoint& p) { return p.pH; }, 1.0, kPHPen);
-        if (steepest_ > 0.0) {
-            curve([](const TitrationPoint& p) { return std::fabs(p.slope); }, 14.0 / steepest_,
+        if (slopeScaleTop_ > 0.0) {
+            curve([](const TitrationPoint& p) { return std::fabs(p.slope); }, 14.0 / slopeScaleTop_,
                   kSlopePen);
         }
         for (const TitrationMark& mark : titration_.equivalencePoints) markEquivalence(mark);
@@ -105,8 +108,11 @@ class TitrationPlotter {
             line({kLeft, yOf(pH)}, {kRight, yOf(pH)}, kGridPen);
             text(kLeft - 15, yOf(pH) + 15, std::to_string(pH), reportSmallFont,
                  ReportAlignment::right);
-            if (steepest_ > 0.0) {
-                text(kRight + 15, yOf(pH) + 15, fourDigits(steepest_ * pH / 14.0), reportSmallFont);
+        }
+        if (slopeScaleTop_ > 0.0) {
+            for (const int pH : {0, 7, 14}) {
+                text(kRight + 15, yOf(pH) + 15, shortNumber(slopeScaleTop_ * pH / 14.0),
+                     reportSmallFont);
             }
         }
         const double step = tickStep(lastVolume_, 10);
@@ -170,7 +176,7 @@ class TitrationPlotter {
 
     const Titration& titration_;
     double lastVolume_;
-    double steepest_ = 0.0;
+    double slopeScaleTop_ = 0.0;  // dpH/dV at the top of the plot; 0 for a flat curve
     Report report_;
 };
 
