@@ -35,7 +35,8 @@ TitrationControls::TitrationControls(const ReagentDatabase& reagents, QWidget* p
     for (int index = 0; index < reagents.Count(); ++index) {
         const Reagent& reagent = reagents.At(index);
         if (reagent.isSolid || reagent.formula.empty()) continue;
-        titrant_->addItem(fromWindows1252(reagent.name), index);
+        // By id: an edit of the database may move the reagent, or remove it.
+        titrant_->addItem(fromWindows1252(reagent.name), reagent.id);
     }
     const int hydroxide = titrant_->findText(QStringLiteral("sodium hydroxide"));
     if (hydroxide >= 0) titrant_->setCurrentIndex(hydroxide);
@@ -87,10 +88,10 @@ CFEdit* TitrationControls::numberField(double& value) {
 
 // The stock concentration of the reagent picked is where the concentration starts.
 void TitrationControls::chooseTitrant(int index) {
-    if (index < 0) return;
-    const Reagent& reagent = reagents_.At(titrant_->itemData(index).toInt());
-    if (reagent.concentration > 0.0) {
-        concentrationValue_ = reagent.concentration;
+    const Reagent* reagent =
+        index < 0 ? nullptr : reagents_.FindById(titrant_->itemData(index).toInt());
+    if (reagent != nullptr && reagent->concentration > 0.0) {
+        concentrationValue_ = reagent->concentration;
         exchangeNumber(Exchange::toField, *concentration_, concentrationValue_, 0,
                        defaultDisplayDigits);
     }
@@ -98,8 +99,10 @@ void TitrationControls::chooseTitrant(int index) {
 
 TitrationRequest TitrationControls::request() const {
     TitrationRequest request;
-    if (titrant_->currentIndex() >= 0) {
-        request.titrant = reagents_.At(titrant_->currentData().toInt());
+    // A reagent no longer in the database leaves the titrant without a formula, which the
+    // titration refuses.
+    if (const Reagent* titrant = reagents_.FindById(titrant_->currentData().toInt())) {
+        request.titrant = *titrant;
         request.titrant.analyze(true);
     }
     request.titrantConcentration = concentrationValue_;
