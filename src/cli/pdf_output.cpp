@@ -6,6 +6,7 @@
 #include "core/bufferdoc/solvara_doc.h"
 #include "core/phcalc/calculation_details_report.h"
 #include "core/phcalc/ph_calculator_doc.h"
+#include "core/phcalc/titration_plot.h"
 
 #ifdef SOLVARA_CLI_PDF
 #include <QGuiApplication>
@@ -76,6 +77,12 @@ bool writeRecipePdf(const CSolvaraDoc& document, const std::string& path, std::o
 bool writeDetailsPdf(const CpHCalculatorDoc& document, const std::string& path, std::ostream& err) {
     return writeReportPdf(calculationDetailsReport(document), path,
                           reportTitle(document.title(), "calculation details"), err);
+}
+
+bool writeTitrationPdf(const CpHCalculatorDoc& document, const Titration& titration,
+                       const std::string& path, std::ostream& err) {
+    return writeReportPdf(titrationReport(titration), path,
+                          reportTitle(document.title(), "titration"), err);
 }
 
 }  // namespace solvara

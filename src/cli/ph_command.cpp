@@ -12,6 +12,7 @@
 #include "cli/pdf_output.h"
 #include "cli/ph_distribution_output.h"
 #include "cli/ph_document_output.h"
+#include "cli/ph_titration_output.h"
 #include "cli/program_in_use.h"
 #include "cli/save_file_check.h"
 #include "core/phcalc/ph_calculator_doc.h"
@@ -31,8 +32,12 @@ struct PhArguments {
     bool csv = false;
     bool report = false;
     bool distribution = false;
-    std::string save;  // a .phc file to write the document to
-    std::string pdf;   // a PDF file to write the calculation details to
+    std::string save;     // a .phc file to write the document to
+    std::string pdf;      // a PDF file to write the calculation details to
+    std::string titrate;  // NAME_OR_FORMULA:CONC of a titrant; empty for no titration
+    std::optional<double> titrateTo;
+    std::optional<double> titrateStep;
+    std::optional<double> sampleVolume;
 };
 
 // A --reagent argument: NAME_OR_FORMULA:CONC[:VOLUME].
@@ -153,11 +158,64 @@ std::optional<std::string> applyModes(CpHCalculatorDoc& solution, const PhArgume
     return std::nullopt;
 }
 
+// Why the titration options cannot act together with the others; none when they can or when
+// there is no titration.
+std::optional<std::string> titrationUsageProblem(const PhArguments& arguments, PhOutput output,
+                                                 const CommonOptions& options) {
+    if (arguments.titrate.empty()) {
+        if (arguments.titrateTo || arguments.titrateStep || arguments.sampleVolume) {
+            return "--to, --step and --sample-volume act only with --titrate";
+        }
+        return std::nullopt;
+    }
+    if (!arguments.titrateTo) return "--titrate needs --to, the mL of titrant the curve ends at";
+    if ((output != PhOutput::text && output != PhOutput::json) || arguments.distribution ||
+        options.digitsGiven) {
+        return "--titrate prints CSV of its own (JSON with --json): leave out --csv, --report, "
+               "--distribution and --digits";
+    }
+    if (arguments.volumeMode == "ignore" && !arguments.sampleVolume) {
+        return "--titrate with --volume-mode ignore needs --sample-volume, the mL titrated";
+    }
+    if (arguments.volumeMode != "ignore" && arguments.sampleVolume) {
+        return "--sample-volume acts only with --volume-mode ignore: otherwise the solution's "
+               "own volume is titrated";
+    }
+    return std::nullopt;
+}
+
+// The titrant and range the arguments ask for; none, after saying why on `err`.
+std::optional<TitrationRequest> readTitration(ProgramModel& program, const PhArguments& arguments,
+                                              std::ostream& err) {
+    std::string problem;
+    const std::optional<ReagentArgument> titrant =
+        parseReagentArgument(arguments.titrate, program.reagents, problem);
+    if (titrant && titrant->volume) problem = "expected NAME_OR_FORMULA:CONC_M";
+    if (titrant && !titrant->volume && !(titrant->concentration > 0.0)) {
+        problem = "the concentration must be above 0";
+    }
+    if (!problem.empty()) {
+        err << "--titrate \"" << arguments.titrate << "\": " << problem << '\n';
+        return std::nullopt;
+    }
+    TitrationRequest request;
+    request.titrant = makeRow(program, *titrant);
+    request.titrantConcentration = titrant->concentration;
+    request.lastVolume = *arguments.titrateTo;
+    if (arguments.titrateStep) request.step = *arguments.titrateStep;
+    request.sampleVolume = arguments.sampleVolume;
+    return request;
+}
+
 int runPh(const PhArguments& arguments, const CommonOptions& options, std::ostream& out,
           std::ostream& err) {
     const std::optional<PhOutput> output =
         choosePhOutput(options.json, arguments.csv, arguments.report, err);
     if (!output) return exitUsageOrFile;
+    if (const auto problem = titrationUsageProblem(arguments, *output, options)) {
+        err << *problem << '\n';
+        return exitUsageOrFile;
+    }
     if (arguments.distribution && (*output != PhOutput::text || options.digitsGiven)) {
         err << "--distribution prints CSV of its own: leave out --json, --csv, --report and "
                "--digits\n";
@@ -196,6 +254,16 @@ int runPh(const PhArguments& arguments, const CommonOptions& options, std::ostre
     // solution is pure water.
     document.removeReagent(0);
 
+    if (!arguments.titrate.empty()) {
+        const std::optional<TitrationRequest> request = readTitration(*program, arguments, err);
+        if (!request) return exitUsageOrFile;
+        const int status =
+            printPhTitration(document, *request, options.json, arguments.pdf, out, err);
+        if (!arguments.save.empty() && !savePhDocument(document, arguments.save, err)) {
+            return exitUsageOrFile;
+        }
+        return status;
+    }
     const int status = arguments.distribution
                            ? printPhDistribution(document, out, err)
                            : printPhResults(document, *output, options.digits, out, err);
@@ -234,8 +302,22 @@ void addPhCommand(CLI::App& app, const CommonOptions& options, std::ostream& out
     sub->add_option("--save", arguments->save,
                     "Write the solution as a pH calculator document (.phc)")
         ->check(nonEmpty("a file name"));
-    sub->add_option("--pdf", arguments->pdf, "Write the calculation details report as a PDF file")
+    sub->add_option("--pdf", arguments->pdf,
+                    "Write the calculation details report, or the titration plot with --titrate, "
+                    "as a PDF file")
         ->check(nonEmpty("a file name"));
+    sub->add_option("--titrate", arguments->titrate,
+                    "NAME_OR_FORMULA:CONC_M: print the titration curve of the solution with this "
+                    "titrant as CSV (volume mL, pH, dpH/dV)")
+        ->check(nonEmpty("a titrant"));
+    sub->add_option("--to", arguments->titrateTo, "mL of titrant the titration curve ends at")
+        ->check(numberIn(kAboveZero));
+    sub->add_option("--step", arguments->titrateStep,
+                    "mL of titrant between points of the curve (default 0.05)")
+        ->check(numberIn(kAboveZero));
+    sub->add_option("--sample-volume", arguments->sampleVolume,
+                    "mL of solution titrated (only with --volume-mode ignore, which needs it)")
+        ->check(numberIn(kAboveZero));
     sub->callback([&options, &out, &err, &command, arguments] {
         command = [&options, &out, &err, arguments] {
             return runPh(*arguments, options, out, err);

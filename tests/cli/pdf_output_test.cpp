@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/pdf_text.h"
 #include "support/temporary_folder.h"
 
 namespace solvara {
 namespace {
 
+using testing::pdfText;
 using testing::readFile;
 using testing::runCliWith;
 
@@ -47,17 +49,6 @@ std::vector<std::string> with(std::vector<std::string> arguments,
 }
 
 #ifdef SOLVARA_CLI_PDF
-
-// The text of a PDF file as a reader extracts it.
-std::string pdfText(const std::string& file) {
-    const std::string command = "pdftotext -layout '" + file + "' -";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe.get()))
-        text.append(buffer.data(), read);
-    return text;
-}
 
 TEST_F(PdfOutput, RecipesAndReportsAreWrittenAsPdfFromCommandsAndDocuments) {
     const auto design = runCliWith(

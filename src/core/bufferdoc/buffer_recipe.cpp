@@ -25,6 +25,23 @@ RecipeIngredient reagentOf(const Reagent* reagent, double amount) {
     return ingredientOf(*reagent, reagent->isSolid, reagent->concentration, amount);
 }
 
+// A stock whose every acid gives up or takes its proton completely between pH 1 and 13, where
+// buffers are made: hydrochloric acid, sodium hydroxide.
+bool isStrongAcidOrBaseStock(const Reagent* reagent) {
+    if (reagent == nullptr || reagent->isSolid || reagent->acidCount() == 0) return false;
+    constexpr double kLowestBufferPH = 1.0;
+    constexpr double kHighestBufferPH = 13.0;
+    for (int i = 0; i < reagent->acidCount(); ++i) {
+        const BLAcid* acid = reagent->acid(i);
+        if (acid == nullptr || !acid->stepsValid()) return false;
+        for (int step = 0; step < acid->steps; ++step) {
+            const double pKa = acid->pKa[static_cast<std::size_t>(step)];
+            if (pKa >= kLowestBufferPH && pKa <= kHighestBufferPH) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 RecipeContent recipeContentOf(const CSolvaraDoc& document, std::string date) {
@@ -52,6 +69,7 @@ RecipeContent recipeContentOf(const CSolvaraDoc& document, std::string date) {
     content.stocksExceedVolume = results.stocksExceedVolume;
     content.firstReagent = reagentOf(buffer.FirstReagent(), results.firstReagentAmount);
     content.secondReagent = reagentOf(buffer.SecondReagent(), results.secondReagentAmount);
+    content.secondReagentTitrates = isStrongAcidOrBaseStock(buffer.SecondReagent());
     const InertSalt& salt = document.salt();
     content.salt = ingredientOf(salt, salt.isSolid, salt.concentration,
                                 results.saltAmount.value_or(kNotAvailable));

@@ -45,6 +45,9 @@ struct RecipeContent {
     bool stocksExceedVolume = false;
     RecipeIngredient firstReagent;
     RecipeIngredient secondReagent;
+    // The second reagent is a stock of a strong acid or base, so the buffer can also be made by
+    // titrating the first reagent with it.
+    bool secondReagentTitrates = false;
     RecipeIngredient salt;
     double preparationTemperature = 25.0;
     double pHAtPreparation = 0.0;  // not a number when it cannot be computed

@@ -89,6 +89,7 @@ int drawBody(std::vector<ReportItem>& items, const RecipeContent& content, int a
         shortNumber(content.volumeShown) + (content.volumeInMillilitres ? " mL" : " L");
     text(items, 100, a - 315, "To make " + volumeText + " of above solution mix:");
     auto [firstAmount, secondAmount] = reagentAmountTexts(content);
+    const std::string titrantAmount = secondAmount;
     drawIngredient(items, a - 385, content.firstReagent, std::move(firstAmount));
     drawIngredient(items, a - 455, content.secondReagent, std::move(secondAmount));
     int k = a - 525;
@@ -101,6 +102,14 @@ int drawBody(std::vector<ReportItem>& items, const RecipeContent& content, int a
          "If preparing by titration @ " + shortNumber(content.preparationTemperature) + " " +
              kDegrees + ", titrate to pH = " + twoDecimals(content.pHAtPreparation));
     int l = k - 2 * kLineStep;
+    // The amount of titrant is the one the mixture takes, so a titration starts close to the
+    // end point and is only finished at the pH meter.
+    if (content.secondReagentTitrates && !titrantAmount.empty()) {
+        text(items, 100, l,
+             "that is: dissolve the " + content.firstReagent.name + ", add about " + titrantAmount +
+                 " mL of the " + content.secondReagent.name + ", then adjust to that pH");
+        l -= kLineStep;
+    }
     if (content.stocksExceedVolume) {
         text(items, 100, l,
              stocksExceedVolumeText(content.volumeShown, content.volumeInMillilitres));

@@ -542,6 +542,13 @@ double pHSolution::resultIonicStrength() const {
     return failedCalculation ? std::numeric_limits<double>::quiet_NaN() : ionicStrength;
 }
 
+void pHSolution::copySolveSettingsFrom(const pHSolution& other) {
+    temperature = other.temperature;
+    ionicStrengthMode = other.ionicStrengthMode;
+    ionicStrength = other.ionicStrength;
+    acids.CopyFrom(other.acids);
+}
+
 bool pHSolution::ionicStrengthTooHigh() const {
     return solvara::ionicStrengthTooHigh(resultIonicStrength(), program_.defaults);
 }

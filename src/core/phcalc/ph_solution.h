@@ -78,6 +78,11 @@ class pHSolution {
     // calculated one. Not a number while there are no results in "calculate I" mode, since the
     // working value a failed solve leaves is no result.
     double resultIonicStrength() const;
+    // Takes over what decides how `other` is solved, apart from its rows and volumes: the
+    // temperature, the ionic strength mode with its forced value, and the acid copies, so a
+    // solution made from other's rows is solved as other is.
+    void copySolveSettingsFrom(const pHSolution& other);
+    ProgramModel& program() const noexcept { return program_; }
     // That ionic strength is above the program's limit for reliable results.
     bool ionicStrengthTooHigh() const;
     // The names of the solution's acids the thermodynamic model knows no data of, so that it

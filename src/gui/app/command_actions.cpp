@@ -81,6 +81,9 @@ CommandActions makeCommandActions(QObject* owner) {
         action(owner, QStringLiteral("Species distribution"),
                QStringLiteral("Shows the forms of every acid of the solution against pH\nSpecies "
                               "distribution"));
+    a.titration = action(owner, QStringLiteral("&Titration"),
+                         QStringLiteral("Shows the pH of the solution as a titrant is added, "
+                                        "with its equivalence points\nTitration"));
     a.saveDatabase =
         withKey(action(owner, QStringLiteral("Save data&base"),
                        QStringLiteral("Save modified program database\nSave database")),

@@ -24,6 +24,7 @@ struct CommandActions {
     QAction* exportCsv;
     QAction* addReagent;
     QAction* speciesDistribution;
+    QAction* titration;
     QAction* saveDatabase;
     QAction* databasePath;
     QAction* databasePassword;

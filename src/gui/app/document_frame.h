@@ -8,7 +8,7 @@ namespace solvara {
 class DocumentModel;
 
 // What a document's window shows; a document has at most one window of each.
-enum class DocumentWindowRole { form, report, speciesDistribution };
+enum class DocumentWindowRole { form, report, speciesDistribution, titration };
 
 // A window of a document inside the main window. Before it closes it asks whether it may: the
 // last window of a modified document first offers to save it.

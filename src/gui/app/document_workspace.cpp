@@ -15,6 +15,7 @@
 #include "gui/model/program_session.h"
 #include "gui/model/typed_document_model.h"
 #include "gui/phcalc/species_distribution_window.h"
+#include "gui/phcalc/titration_window.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/report_window.h"
 
@@ -131,6 +132,13 @@ void DocumentWorkspace::showSpeciesDistribution(DocumentModel& document) {
     addReportWindow(document, DocumentWindowRole::speciesDistribution,
                     makeSpeciesDistributionWindow(*calculation),
                     QStringLiteral(" - species distribution"));
+}
+
+void DocumentWorkspace::showTitration(DocumentModel& document) {
+    auto* calculation = dynamic_cast<PhCalculatorDocumentModel*>(&document);
+    if (calculation == nullptr || activate(document, DocumentWindowRole::titration)) return;
+    addReportWindow(document, DocumentWindowRole::titration, makeTitrationWindow(*calculation),
+                    QStringLiteral(" - titration"));
 }
 
 bool DocumentWorkspace::activate(const DocumentModel& document, DocumentWindowRole role) {

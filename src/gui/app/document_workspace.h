@@ -59,6 +59,8 @@ class DocumentWorkspace : public QObject {
     void showReport(DocumentModel& document);
     // The species distribution window of a pH calculation.
     void showSpeciesDistribution(DocumentModel& document);
+    // The titration window of a pH calculation.
+    void showTitration(DocumentModel& document);
     // A pH calculation of the mixture the buffer design makes, in a new document.
     void newpHCalculatorFromBuffer(const DocumentModel& buffer);
 

@@ -188,6 +188,7 @@ void CMainFrame::connectCommands() {
             onReport([](ReportWindow& report) { report.exportPdf(); }));
     connect(c.speciesDistribution, &QAction::triggered, this,
             onActive(&DocumentWorkspace::showSpeciesDistribution));
+    connect(c.titration, &QAction::triggered, this, onActive(&DocumentWorkspace::showTitration));
     connect(c.exportCsv, &QAction::triggered, this, [this] {
         if (const auto* calculation =
                 dynamic_cast<const PhCalculatorDocumentModel*>(workspace_->activeDocument()))
@@ -347,7 +348,8 @@ void CMainFrame::rebuildMenus() {
         if (kind == MenuBarKind::bufferDocument) {
             view->addActions({c.solution, c.recipe});
         } else {
-            view->addActions({c.solutionDefinition, c.calculationDetails, c.speciesDistribution});
+            view->addActions(
+                {c.solutionDefinition, c.calculationDetails, c.speciesDistribution, c.titration});
         }
         QMenu* window = bar.addMenu(tr("&Window"));
         window->addActions({c.cascade, c.tile, c.nextWindow, c.previousWindow});
@@ -387,8 +389,8 @@ void CMainFrame::updateCommands() {
     }
     c.solution->setEnabled(buffer);
     c.recipe->setEnabled(buffer);
-    for (QAction* command :
-         {c.solutionDefinition, c.calculationDetails, c.speciesDistribution, c.addReagent}) {
+    for (QAction* command : {c.solutionDefinition, c.calculationDetails, c.speciesDistribution,
+                             c.titration, c.addReagent}) {
         command->setEnabled(calculation);
     }
     c.exportCsv->setEnabled(

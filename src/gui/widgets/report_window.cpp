@@ -22,6 +22,10 @@ const Report& ReportWindow::report() const { return view_->report(); }
 
 void ReportWindow::redraw() { view_->setReport(build_()); }
 
+void ReportWindow::addControlsAbove(QWidget* controls) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, controls);
+}
+
 void ReportWindow::print(QPrinter& printer) {
     printReport(printer, view_->report(), windowTitle(), this);
 }

@@ -30,6 +30,8 @@ class ReportWindow : public QWidget {
     const Report& report() const;
 
     void redraw();
+    // Puts `controls` above the pages, for a report that the user sets up in the window.
+    void addControlsAbove(QWidget* controls);
     void print(QPrinter& printer);
     void printPreview(QPrinter& printer);
     void exportPdf();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/bufferdoc/recipe_page.h"
 #include "core/bufferdoc/solvara_doc.h"
+#include "core/phcalc/ph_calculator_doc.h"
 #include "core/program/program_model.h"
+#include "core/report/report_numbers.h"
 #include "core/report/report_text.h"
 
 namespace solvara {
@@ -107,6 +110,40 @@ TEST_F(BufferRecipeTest, StocksThatDoNotFitLeaveTheAmountsEmptyAndSayWhy) {
     document.setPH(4.0);  // mostly acid: 0.5 L of acid and 0.25 L of acetate stock
     document.Recalculate();
     EXPECT_FALSE(recipeContentOf(document, "").stocksExceedVolume);
+}
+
+// A buffer whose second reagent is a strong base can be made by titration: the page says how
+// much of the stock to add, and a solution of the first reagent with that much of the stock in
+// the final volume has the wanted pH.
+TEST_F(BufferRecipeTest, AStrongSecondReagentGivesTheTitrantVolume) {
+    document.setPH(4.8);
+    pick("acetate buffer", "acetic acid/sodium hydroxide");
+    const RecipeContent content = recipeContentOf(document, "");
+    ASSERT_TRUE(content.secondReagentTitrates);
+    const std::string page = reportAsText(recipePage(content));
+    const std::string amount = twoDecimals(content.secondReagent.amount);
+    EXPECT_NE(page.find("that is: dissolve the acetic acid, add about " + amount +
+                        " mL of the sodium hydroxide, then adjust to that pH"),
+              std::string::npos)
+        << page;
+
+    CpHCalculatorDoc mixture(*program);
+    const auto addStock = [&](const char* name, double millilitres) {
+        ReagentpHCalculator row(*program->reagents.FindByName(name), millilitres);
+        row.analyze(true);
+        mixture.addReagent(row);
+    };
+    addStock("acetic acid", content.firstReagent.amount);
+    addStock("sodium hydroxide", std::stod(amount));
+    mixture.removeReagent(0);
+    mixture.setVolumeMode(VolumeMode::finalVolume);
+    mixture.setSolutionVolume(document.inputs().volume * 1000.0);
+    mixture.setTemperature(document.inputs().temperature);
+    ASSERT_TRUE(mixture.resultsValid());
+    EXPECT_NEAR(mixture.pH(), 4.8, 0.01);
+
+    pick("phosphate buffer 7.2", "sodium dihydrogenphosphate/disodium hydrogenphosphate");
+    EXPECT_FALSE(recipeContentOf(document, "").secondReagentTitrates);
 }
 
 }  // namespace
