@@ -21,6 +21,7 @@ class QListWidget;
 namespace solvara {
 
 class CFEdit;
+class FilterNotice;
 class CStaticFormulaFrame;
 class ProgramSession;
 
@@ -104,6 +105,7 @@ class AcidDatabaseDialog : public QDialog {
     QComboBox* filterType_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QListWidget* list_ = nullptr;
+    FilterNotice* filterNotice_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     QPushButton* modify_ = nullptr;
