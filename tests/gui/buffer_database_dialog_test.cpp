@@ -215,6 +215,7 @@ TEST_F(BufferDatabaseDialogTest, AddVariantNamesWhatIsMissingAndPickingKeepsType
     EXPECT_EQ(field("variant name").text(), QStringLiteral("my acetate"));
     EXPECT_EQ(field("buffer group name").text(), QStringLiteral("HEPES buffers"));
     says(messages::kAddNeedsMainComponent);
+    testing::saveSnapshot(*dialog, QStringLiteral("buffer-editor-needs.png"));
 
     auto* main = dialog->findChild<QComboBox*>();
     main->setCurrentIndex(main->findText(QStringLiteral("acetic acid")));

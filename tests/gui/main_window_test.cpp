@@ -335,6 +335,12 @@ TEST_F(MainWindowTest, TheWindowMenuListsTheWindowsAndTileKeepsThemInside) {
             << frame->windowTitle().toStdString() << " at " << placed.x() << "," << placed.y()
             << " " << placed.width() << "x" << placed.height();
     }
+    const QString snapshots = qEnvironmentVariable("SOLVARA_GUI_SNAPSHOT_DIR");
+    if (snapshots.isEmpty()) return;
+    EXPECT_TRUE(window().grab().save(snapshots + QStringLiteral("/tiled.png")));
+    menu->popup(window().mapToGlobal(QPoint(60, 40)));
+    EXPECT_TRUE(menu->grab().save(snapshots + QStringLiteral("/window-menu.png")));
+    menu->hide();
 }
 
 TEST_F(MainWindowTest, EachDocumentKindHasItsMenuBar) {
