@@ -25,9 +25,7 @@ int clampedInto(int position, int size, int room) {
     return std::clamp(position, 0, std::max(0, room - size));
 }
 
-bool resizable(const QMdiSubWindow& window) {
-    return window.minimumSize() != window.maximumSize();
-}
+bool resizable(const QMdiSubWindow& window) { return window.minimumSize() != window.maximumSize(); }
 
 }  // namespace
 
@@ -44,11 +42,11 @@ void fillWindowList(QMenu& menu, QMdiArea& area, int fixedEntries) {
     for (qsizetype index = 0; index < windows.size(); ++index) {
         QMdiSubWindow* window = windows[index];
         // Only the first nine get a digit key, as desktop programs do.
-        const QString number = index < 9 ? QStringLiteral("&%1").arg(index + 1)
-                                         : QString::number(index + 1);
+        const QString number =
+            index < 9 ? QStringLiteral("&%1").arg(index + 1) : QString::number(index + 1);
         QString title = window->windowTitle();
-        title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*")
-                                                                        : QString());
+        title.replace(QStringLiteral("[*]"),
+                      window->isWindowModified() ? QStringLiteral("*") : QString());
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* entry = menu.addAction(number + QLatin1Char(' ') + title);
         entry->setCheckable(true);
