@@ -62,7 +62,7 @@ nlohmann::json compositionJson(const ChemicalFormula& formula, const ElementTabl
 // Why the formula cannot be evaluated; none when it can.
 std::optional<std::string> problemOf(const ChemicalFormula& formula) {
     if (!formula.error()) return std::nullopt;
-    return "the formula cannot be evaluated: " + std::string(formulaFaultText(formula.fault()));
+    return "the formula cannot be evaluated: " + formula.faultText();
 }
 
 nlohmann::json formulaJson(const ChemicalFormula& formula, const ElementTable& table) {

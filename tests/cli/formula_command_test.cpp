@@ -43,7 +43,7 @@ TEST(FormulaCommand, AFormulaThatCannotBeEvaluatedIsReportedWithItsReasonAndExit
     EXPECT_EQ(result.status, 1);
     const auto json = nlohmann::json::parse(result.out);
     EXPECT_EQ(json["success"], false);
-    EXPECT_EQ(json["error"], "the formula cannot be evaluated: unknown symbol");
+    EXPECT_EQ(json["error"], "the formula cannot be evaluated: unknown symbol Xx");
     EXPECT_EQ(json["molarMass"], 0.0);
 
     const auto hemihydrate = runCliWith({"formula", "CaSO_4&0.5H_2O"});

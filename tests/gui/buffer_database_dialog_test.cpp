@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -167,6 +168,61 @@ TEST_F(BufferDatabaseDialogTest, PickedReagentsNameTheVariant) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->firstReagentId, program().reagents.FindByName("acetic acid")->id);
     EXPECT_EQ(added->mainComponentId, program().acids.FindByName("acetic acid")->id);
+}
+
+// Add variant names what it still needs, and picking a reagent keeps the names the user typed.
+TEST_F(BufferDatabaseDialogTest, AddVariantNamesWhatIsMissingAndPickingKeepsTypedNames) {
+    open();
+    QLabel* status = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->accessibleName() == QStringLiteral("status")) status = label;
+    }
+    ASSERT_NE(status, nullptr);
+    const auto says = [&](std::string_view problem) {
+        EXPECT_EQ(status->text().toStdString(), problem);
+        EXPECT_EQ(button("Add variant").accessibleDescription().toStdString(), problem);
+        EXPECT_FALSE(button("Add variant").isEnabled());
+    };
+    tree().setCurrentItem(nullptr);
+    says(messages::kAddNeedsGroup);
+    select("HEPES");
+    says(messages::kAddNeedsName);
+    QTest::keyClicks(&field("variant name"), QStringLiteral("my acetate"));
+    says(messages::kAddNeedsFirstReagent);
+    QTest::keyClicks(&field("buffer group name"), QStringLiteral(" buffers"));
+
+    const auto pickRow = [this](const char* name) {
+        return [this, name](QWidget& picker) {
+            ASSERT_TRUE(selectRow(picker, QString::fromLatin1(name)));
+            buttonNamed(picker, QStringLiteral("Use"))->click();
+        };
+    };
+    {
+        ModalAnswers answers;
+        answers.then(pickRow("acetic acid"));
+        testing::namedForScreenReaders<QPushButton>(*dialog,
+                                                    QStringLiteral("1st reagent database..."))
+            ->click();
+    }
+    says(messages::kAddNeedsSecondReagent);
+    {
+        ModalAnswers answers;
+        answers.then(pickRow("sodium acetate"));
+        testing::namedForScreenReaders<QPushButton>(*dialog,
+                                                    QStringLiteral("2nd reagent database..."))
+            ->click();
+    }
+    EXPECT_EQ(field("variant name").text(), QStringLiteral("my acetate"));
+    EXPECT_EQ(field("buffer group name").text(), QStringLiteral("HEPES buffers"));
+    says(messages::kAddNeedsMainComponent);
+    testing::saveSnapshot(*dialog, QStringLiteral("buffer-editor-needs.png"));
+
+    auto* main = dialog->findChild<QComboBox*>();
+    main->setCurrentIndex(main->findText(QStringLiteral("acetic acid")));
+    Q_EMIT main->activated(main->currentIndex());
+    EXPECT_TRUE(button("Add variant").isEnabled());
+    EXPECT_EQ(status->text(), QStringLiteral("For Help, press F1"));
+    EXPECT_TRUE(button("Add variant").accessibleDescription().isEmpty());
 }
 
 TEST_F(BufferDatabaseDialogTest, ThePickerReturnsTheVariantOnUseAndExitChangesNothing) {

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "core/bufferdoc/solvara_doc_file.h"
 #include "core/chemistry/bl_acid_database.h"
@@ -213,30 +216,72 @@ TEST_F(MainWindowTest, TheHighAndLowPhNoteComesOnceARun) {
     EXPECT_EQ(questions.log[0].rfind("High & low pH solutions can be buffered with just\n", 0), 0u);
 }
 
-TEST(DocumentWorkspace, AFailedSaveSaysWhyAndKeepsTheDocumentAsItWas) {
+// Answers the Save As question from a script, remembering the name each question offered.
+struct ScriptedSaveNames {
+    QString operator()(const DocumentModel&, const QString& proposed) {
+        offered.push_back(proposed);
+        if (answers.empty()) return {};
+        const QString answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+    std::vector<QString> answers;
+    std::vector<QString> offered;
+};
+
+TEST(DocumentWorkspace, AFailedSaveSaysWhyAndAsksAgainWithTheNameKept) {
     TemporaryFolder folder;
     ScriptedQuestions questions;
     ProgramSession session(questions);
     QMdiArea area;
-    std::filesystem::path target;
-    DocumentWorkspace workspace(area, session, questions,
-                                [&target](const DocumentModel&) { return fromPath(target); });
+    ScriptedSaveNames names;
+    DocumentWorkspace workspace(area, session, questions, std::ref(names));
     DocumentModel& calculation = workspace.newDocument(DocumentKind::pHCalculation);
 
-    target = folder.path() / "taken.phc";
-    std::filesystem::create_directories(target);
+    const QString taken = fromPath(folder.path() / "taken.phc");
+    std::filesystem::create_directories(toPath(taken));
+    names.answers = {taken};  // then the user cancels
     EXPECT_FALSE(workspace.saveAs(calculation));
+    EXPECT_EQ(names.offered, (std::vector<QString>{"pHcalc1.phc", taken}));
     ASSERT_EQ(questions.log.size(), 1u);
     EXPECT_NE(questions.log[0].find("taken.phc: cannot be saved"), std::string::npos)
         << questions.log[0];
     EXPECT_EQ(calculation.title(), "pHcalc1");
     EXPECT_TRUE(calculation.filePath().empty());
 
-    target = folder.path() / "kept.phc";
+    const std::filesystem::path kept = folder.path() / "kept.phc";
+    names.answers = {taken, fromPath(kept)};
+    names.offered.clear();
     EXPECT_TRUE(workspace.saveAs(calculation));
+    EXPECT_EQ(names.offered, (std::vector<QString>{"pHcalc1.phc", taken}));
     EXPECT_EQ(calculation.title(), "kept.phc");
-    EXPECT_EQ(calculation.filePath(), target);
+    EXPECT_EQ(calculation.filePath(), kept);
     EXPECT_FALSE(calculation.isModified());
+}
+
+TEST(DocumentWorkspace, SaveAsOffersANameTheFileSystemCanHold) {
+    TemporaryFolder folder;
+    ScriptedQuestions questions;
+    ProgramSession session(questions);
+    QMdiArea area;
+    ScriptedSaveNames names;
+    DocumentWorkspace workspace(area, session, questions, std::ref(names));
+    auto& design =
+        dynamic_cast<BufferDocumentModel&>(workspace.newDocument(DocumentKind::bufferDesign));
+    const Buffer* phosphate = session.program().buffers.FindVariant(
+        "phosphate buffer 7.2", "sodium dihydrogenphosphate/disodium hydrogenphosphate");
+    ASSERT_NE(phosphate, nullptr);
+    design.edit([&](CSolvaraDoc& document) { return document.setBuffer(*phosphate); });
+    ASSERT_EQ(design.title(), "sodium dihydrogenphosphate/disodium hydrogenphosphate");
+
+    EXPECT_FALSE(workspace.saveAs(design));
+    EXPECT_EQ(names.offered,
+              std::vector<QString>{"sodium dihydrogenphosphate_disodium hydrogenphosphate.buf"});
+
+    // The name offered can be saved to as it is, in any folder.
+    names.answers = {fromPath(folder.path()) + "/" + names.offered[0]};
+    EXPECT_TRUE(workspace.saveAs(design));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / toPath(names.offered[0])));
 }
 
 TEST_F(MainWindowTest, SixDigitsRefreshEveryViewAndSurviveARestart) {
@@ -259,6 +304,71 @@ TEST_F(MainWindowTest, SixDigitsRefreshEveryViewAndSurviveARestart) {
     ASSERT_TRUE(window().exitSequence());
     start();
     EXPECT_EQ(app->session().displayDigits(), 6);
+}
+
+QMenu* menuTitled(QMenuBar& bar, const QString& title) {
+    for (QAction* menu : bar.actions()) {
+        if (menu->text() == title) return menu->menu();
+    }
+    return nullptr;
+}
+
+// A window pushed out of view can be brought back from the Window menu; Tile pushes none out.
+TEST_F(MainWindowTest, TheWindowMenuListsTheWindowsAndTileKeepsThemInside) {
+    start();
+    closeDialogs();
+    window().commands().newpHCalculator->trigger();
+    window().commands().calculationDetails->trigger();
+    auto* area = window().findChild<QMdiArea*>();
+    const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(frames.size(), 3);
+
+    QMenu* menu = menuTitled(*window().menuBar(), QStringLiteral("&Window"));
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    QStringList listed;
+    std::vector<QAction*> entries;
+    for (QAction* entry : menu->actions()) {
+        if (!entry->isCheckable()) continue;
+        listed.append(entry->text());
+        entries.push_back(entry);
+        EXPECT_EQ(entry->isChecked(), entries.size() == 3) << entry->text().toStdString();
+    }
+    QStringList expected;
+    for (int index = 0; index < frames.size(); ++index) {
+        expected.append(QStringLiteral("&%1 ").arg(index + 1) +
+                        frames[index]->windowTitle().remove(QStringLiteral("[*]")));
+    }
+    EXPECT_EQ(listed, expected);
+
+    window().resize(1600, 1200);
+    QCoreApplication::processEvents();
+    const QRect inside = area->viewport()->rect();
+    ASSERT_TRUE(inside.width() >= frames[0]->width() && inside.height() >= frames[0]->height());
+    frames[0]->move(inside.width() + 500, inside.height() + 500);
+    entries[0]->trigger();
+    EXPECT_EQ(area->activeSubWindow(), frames[0]);
+    EXPECT_TRUE(inside.contains(frames[0]->geometry())) << frames[0]->geometry().x();
+
+    window().resize(700, 500);
+    QCoreApplication::processEvents();
+    window().commands().tile->trigger();
+    for (QMdiSubWindow* frame : frames) {
+        const QRect room = area->viewport()->rect();
+        const QRect placed = frame->geometry();
+        // Inside, or for a form larger than the area, as far in as its size allows.
+        EXPECT_TRUE(placed.x() >= 0 && placed.y() >= 0 &&
+                    (placed.right() <= room.right() || placed.x() == 0) &&
+                    (placed.bottom() <= room.bottom() || placed.y() == 0))
+            << frame->windowTitle().toStdString() << " at " << placed.x() << "," << placed.y()
+            << " " << placed.width() << "x" << placed.height();
+    }
+    const QString snapshots = qEnvironmentVariable("SOLVARA_GUI_SNAPSHOT_DIR");
+    if (snapshots.isEmpty()) return;
+    EXPECT_TRUE(window().grab().save(snapshots + QStringLiteral("/tiled.png")));
+    menu->popup(window().mapToGlobal(QPoint(60, 40)));
+    EXPECT_TRUE(menu->grab().save(snapshots + QStringLiteral("/window-menu.png")));
+    menu->hide();
 }
 
 TEST_F(MainWindowTest, EachDocumentKindHasItsMenuBar) {

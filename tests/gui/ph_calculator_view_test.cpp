@@ -187,6 +187,21 @@ TEST_F(PhCalculatorViewTest, AReagentOfTheReferenceLibraryIsOfferedAndJoinsTheDa
     EXPECT_TRUE(pHText().startsWith(QStringLiteral("pH = 4."))) << pHText().toStdString();
 }
 
+// Neither a name nor a symbol that matches nothing is met with silence or a vague message.
+TEST_F(PhCalculatorViewTest, AnUnknownNameOrSymbolIsNamedInTheMessages) {
+    auto messages = [this] { return view.findChild<QPlainTextEdit*>()->toPlainText(); };
+    type(field("name"), QStringLiteral("Trizma"));
+    QTest::keyClick(field("name"), Qt::Key_Return);
+    EXPECT_EQ(messages(),
+              QStringLiteral("\"Trizma\": no reagent of that name in the reagent database or the "
+                              "reference library"));
+    EXPECT_EQ(core().reagentAt(0).name, "Trizma");
+
+    type(field("formula"), QStringLiteral("Tris"));
+    EXPECT_EQ(messages(), QStringLiteral("Tris - can't calculate molar mass: unknown symbol Tris"));
+    EXPECT_EQ(accessibleText(view.findChild<QPlainTextEdit*>(), QAccessible::Value), messages());
+}
+
 // Every keystroke recalculates, and what is typed stays as typed, caret included.
 TEST_F(PhCalculatorViewTest, TypingANumberRecalculatesWithoutRewritingTheField) {
     type(field("formula"), QStringLiteral("HAcetate"));
@@ -352,9 +367,14 @@ TEST_F(PhCalculatorViewTest, TheFilterNarrowsTheListAndTotalsItAndColumnsSort) {
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(accessibleText(total), QStringLiteral("Total: 0.1500 M"));
     EXPECT_TRUE(total->isVisible());
+    type(field("filter"), QStringLiteral("Cl"));
+    EXPECT_TRUE(column(0).empty());
+    EXPECT_EQ(accessibleText(species(), QAccessible::Description),
+              QStringLiteral("Nothing matches \"Cl\"."));
 
     type(field("filter"), QStringLiteral("."));
     EXPECT_FALSE(total->isVisible());
+    EXPECT_TRUE(accessibleText(species(), QAccessible::Description).isEmpty());
     QHeaderView* header = species()->header();
     // By concentration, ascending, then descending on a second click.
     header->sectionClicked(1);

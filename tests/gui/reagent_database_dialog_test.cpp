@@ -13,6 +13,8 @@
 #include "core/program/integrity_rules.h"
 #include "dialog_lookup.h"
 #include "editor_fixture.h"
+#include "gui/dialogs/filtered_substance_list.h"
+#include "gui/widgets/filter_notice.h"
 #include "modal_answers.h"
 
 namespace solvara {
@@ -170,6 +172,9 @@ TEST_F(ReagentDatabaseDialogTest, TheFilterListsMatchingNamesOrFormulas) {
     auto* list = dialog->findChild<FilteredSubstanceList*>();
     retype("filter", QStringLiteral("[Ss]odium"));
     EXPECT_EQ(list->listedCount(), 7);
+    // A plain word is found in any letter case, as a user types it.
+    retype("filter", QStringLiteral("SODIUM"));
+    EXPECT_EQ(list->listedCount(), 7);
     list->shownChoice().setCurrentIndex(1);
     EXPECT_EQ(field("filter").text(), QStringLiteral("."));
     retype("filter", QStringLiteral("PO_4"));
@@ -179,6 +184,20 @@ TEST_F(ReagentDatabaseDialogTest, TheFilterListsMatchingNamesOrFormulas) {
         QStringLiteral("Reagent database (%1 items/4 listed)").arg(program().reagents.Count()));
     retype("filter", QStringLiteral("[abc"));
     EXPECT_EQ(list->listedCount(), 0);
+
+    // An empty list says why, to the eye and to a screen reader on the list.
+    const auto notice = [list] {
+        return list->notice().isVisible() ? list->notice().text() : QString();
+    };
+    const QString unreadable = QStringLiteral(
+        "\"[abc\" is no pattern the filter can read: closing ] missing (at character 5)");
+    EXPECT_EQ(notice(), unreadable);
+    EXPECT_EQ(list->view().accessibleDescription(), unreadable);
+    retype("filter", QStringLiteral("Xx"));
+    EXPECT_EQ(notice(), QStringLiteral("Nothing matches \"Xx\"."));
+    retype("filter", QStringLiteral("."));
+    EXPECT_EQ(notice(), QString());
+    EXPECT_TRUE(list->view().accessibleDescription().isEmpty());
 }
 
 TEST_F(ReagentDatabaseDialogTest, ThePickerGivesTheEditedReagentOnUseOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -148,6 +149,33 @@ RecipeContent phosphateRecipe() {
 
 // The whole page lands on the paper, clear of a 5 mm border. Set SOLVARA_GUI_SNAPSHOT_DIR to
 // keep the picture and a PDF of it for a look.
+// A screen reader reads the report's lines, formulas written as they are drawn.
+TEST(ReportView, ExposesTheReportsLinesAsItsAccessibleText) {
+    CReportView view;
+    Report report;
+    report.items = {
+        ReportText{{900, -170}, "25.12 mL", reportTextFont, ReportAlignment::right},
+        ReportText{{100, -100}, "Buffer recipe", reportTitleFont},
+        ReportFormulaText{{100, -170}, "<SUBSTANCEFORMULA> stock:", "NaH_2PO_4"},
+        ReportFormulaText{{100, -240}, "<SUBSTANCEFORMULA>", "HPO_4^{2-}"},
+        ReportLine{{0, -300}, {100, -300}, {}},
+    };
+    view.setReport(report);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("report"));
+    EXPECT_EQ(face->text(QAccessible::Description),
+              QStringLiteral("Buffer recipe\nNaH2PO4 stock: 25.12 mL\nHPO42-\n"));
+
+    view.setReport(recipePage(phosphateRecipe()));
+    const QString recipe = face->text(QAccessible::Description);
+    EXPECT_TRUE(
+        recipe.contains(QStringLiteral("sodium dihydrogenphosphate/disodium hydrogenphosphate")))
+        << recipe.toStdString();
+    EXPECT_FALSE(recipe.contains(QStringLiteral("<SUBSTANCEFORMULA>")));
+    EXPECT_TRUE(recipe.contains(QStringLiteral("NaH2PO4"))) << recipe.toStdString();
+}
+
 TEST(ReportPainter, RecipePageStaysOnThePaper) {
     const Report page = recipePage(phosphateRecipe());
     const QImage image = render(page.items, {1050, 1485}, halfPixelPerUnit);

@@ -51,6 +51,13 @@ Composition ChemicalFormula::composition() const { return evaluation().compositi
 
 FormulaFault ChemicalFormula::fault() const { return evaluation().fault(); }
 
+std::string ChemicalFormula::faultText() const {
+    const CompositionParser& evaluated = evaluation();
+    std::string text(formulaFaultText(evaluated.fault()));
+    if (evaluated.fault() == FormulaFault::unknownSymbol) text += " " + evaluated.unknownSymbol();
+    return text;
+}
+
 double ChemicalFormula::molarMass() const {
     const CompositionParser& evaluated = evaluation();
     return evaluated.valid() ? table_->molarMass(evaluated.composition()) : 0.0;

@@ -45,6 +45,9 @@ class ChemicalFormula {
     // the int range. fault() says which; formulaFaultText gives the message.
     bool error() const { return fault() != FormulaFault::none; }
     FormulaFault fault() const;
+    // What to fix, for the user: formulaFaultText with the symbol the table lacks named
+    // ("unknown symbol Tris"); empty when the formula can be evaluated.
+    std::string faultText() const;
     // 0 on error.
     double molarMass() const;
     // Sum over the ","-separated pieces of their leading count times their molar mass; a piece

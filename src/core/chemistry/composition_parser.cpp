@@ -13,6 +13,19 @@ namespace {
 // Every level of nesting has a sum and a last partial.
 constexpr int kPartialCount = 2 * (kMaxBracketDepth + 1);
 
+constexpr bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+
+// The symbol a user meant at `pos`, read as symbols are written: a letter and the lower-case
+// letters after it ("Tris" in "TrisHCl"). Any other character is quoted, so that a blank or a
+// stray mark can be seen in a message.
+std::string symbolAt(std::string_view text, std::size_t pos) {
+    if (!isUpper(text[pos]) && !isLower(text[pos])) return '"' + std::string(1, text[pos]) + '"';
+    std::size_t end = pos + 1;
+    while (end < text.size() && isLower(text[end])) ++end;
+    return std::string(text.substr(pos, end - pos));
+}
+
 }  // namespace
 
 bool CompositionParser::parse(const ElementTable& table, std::string_view formula) {
@@ -22,6 +35,7 @@ bool CompositionParser::parse(const ElementTable& table, std::string_view formul
     std::remove_copy(formula.begin(), formula.end(), std::back_inserter(text_), '_');
     pos_ = 0;
     fault_ = FormulaFault::none;
+    unknownSymbol_.clear();
     partials_.reset(table.count() + 1, kPartialCount);
 
     // A leading number counts formula units; a composition is that of one unit. It must still
@@ -118,7 +132,10 @@ void CompositionParser::readCharge(Level& level) {
 
 void CompositionParser::readSymbol(Level& level) {
     const SymbolMatch match = table_->findLongestPrefix(std::string_view(text_).substr(pos_));
-    if (match.position < 0) return fail(FormulaFault::unknownSymbol);
+    if (match.position < 0) {
+        if (ok()) unknownSymbol_ = symbolAt(text_, pos_);
+        return fail(FormulaFault::unknownSymbol);
+    }
     beginItem(level);
     // The electron's slot holds the charge, so "e" is an item without units: "e_2" adds
     // nothing either, and "e^-" carries only its charge.

@@ -21,6 +21,9 @@ class CompositionParser {
     const Composition& composition() const { return composition_; }
     bool valid() const { return fault_ == FormulaFault::none; }
     FormulaFault fault() const { return fault_; }
+    // The symbol the table lacks ("Tris", "Xx", or a quoted mark: "\" \""), when fault() is
+    // unknownSymbol.
+    const std::string& unknownSymbol() const { return unknownSymbol_; }
 
   private:
     // The whole text (depth 0) or the inside of a group. Its sum partial holds the items it
@@ -62,6 +65,7 @@ class CompositionParser {
     std::string text_;
     std::size_t pos_ = 0;
     FormulaFault fault_ = FormulaFault::none;
+    std::string unknownSymbol_;
     SparsePartials partials_;
     Composition composition_;
 };

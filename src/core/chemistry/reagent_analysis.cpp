@@ -69,10 +69,9 @@ class Reagent::Analysis {
         fail();
     }
 
-    // An unknown symbol keeps the long-standing line; other faults say what is wrong.
-    [[noreturn]] void failWithFault(std::string_view piece, FormulaFault fault) {
-        if (fault == FormulaFault::unknownSymbol) failWith(messages::kNoMolarMass, {piece});
-        failWith(messages::kFormulaFault, {piece, formulaFaultText(fault)});
+    // Says what is wrong with the piece, down to the symbol the element table lacks.
+    [[noreturn]] void failWithFault(std::string_view piece, std::string_view faultText) {
+        failWith(messages::kFormulaFault, {piece, faultText});
     }
 
     void readSection(std::string_view section);
@@ -134,10 +133,10 @@ void Reagent::Analysis::readSection(std::string_view section) {
 void Reagent::Analysis::readPiece(std::string_view piece) {
     if (piece.empty()) return write(messages::kEmptyPiece);
     const CountReading units = takeLeadingCount(piece);
-    if (units.fault != FormulaFault::none) failWithFault(piece, units.fault);
+    if (units.fault != FormulaFault::none) failWithFault(piece, formulaFaultText(units.fault));
 
     const ChemicalFormula formula(program_.elements, piece);
-    if (formula.error()) failWithFault(piece, formula.fault());
+    if (formula.error()) failWithFault(piece, formula.faultText());
     const double molarMass = formula.molarMass();
     if (molarMass == 0.0) failWith(messages::kNoMolarMass, {piece});
     const int charge = formula.composition().charge();

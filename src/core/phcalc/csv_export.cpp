@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archive/replace_file.h"
+#include "core/document/file_name_from_title.h"
 #include "core/equilibrium/activity_coefficients.h"
 #include "core/phcalc/ph_results_layout.h"
 #include "core/program/program_model.h"
@@ -151,7 +152,7 @@ std::string proposedCsvFileName(std::string_view title) {
     if (title.size() >= 5 && title[title.size() - kExtension] == '.') {
         title.remove_suffix(kExtension);
     }
-    return std::string(title);
+    return fileNameFromTitle(title);
 }
 
 void writepHResultsCsv(const CpHCalculatorDoc& document, const std::filesystem::path& path) {

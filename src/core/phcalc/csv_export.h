@@ -14,7 +14,7 @@ namespace solvara {
 std::string pHResultsCsv(const CpHCalculatorDoc& document);
 
 // The file name offered for the export: the document title without a three-letter extension
-// ("solution.phc" offers "solution").
+// ("solution.phc" offers "solution"), as a file name can hold it (fileNameFromTitle).
 std::string proposedCsvFileName(std::string_view title);
 
 // Writes pHResultsCsv to `path` through replaceFile, so a failed write leaves what was there.

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view kUnknown = "???";
 
-bool listsEverything(std::string_view filter) { return filter.empty() || filter == "."; }
-
 std::string percentText(double fraction) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f%%", fraction * 100.0);
@@ -89,7 +87,7 @@ std::vector<SpeciesListRow> speciesListRows(const CpHCalculatorDoc& document,
 
 std::string speciesTotalText(const CpHCalculatorDoc& document,
                              const std::vector<SpeciesListRow>& rows, std::string_view filter) {
-    if (listsEverything(filter)) return {};
+    if (ListFilter(filter).showsEverything()) return {};
     // A sum over figures a failed calculation did not give would read as a real 0.
     if (!document.resultsValid()) return "Total: ??? M";
     double total = 0.0;

@@ -4,6 +4,19 @@
 
 namespace solvara {
 
+std::string_view VariantAddProblem(const BufferDatabase& buffers, std::string_view groupName,
+                                   const Buffer& edited) {
+    namespace messages = buffer_editor_messages;
+    const BufferVariants* group = buffers.FindGroup(groupName);
+    if (group == nullptr) return messages::kAddNeedsGroup;
+    if (edited.name.empty()) return messages::kAddNeedsName;
+    if (edited.FirstReagent() == nullptr) return messages::kAddNeedsFirstReagent;
+    if (edited.SecondReagent() == nullptr) return messages::kAddNeedsSecondReagent;
+    if (!edited.HasMainComponent()) return messages::kAddNeedsMainComponent;
+    if (group->variants.contains(edited.name)) return messages::kAddNeedsFreeName;
+    return {};
+}
+
 Buffer* DisplacedDefault(const BufferDatabase& buffers, std::string_view groupName,
                          const Buffer& edited, std::string_view replacedVariantName) {
     if (!edited.isDefaultVariant) return nullptr;

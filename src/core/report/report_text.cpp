@@ -13,10 +13,13 @@ struct PlacedText {
     std::string text;
 };
 
-std::string withFormula(const ReportFormulaText& item) {
+std::string withFormula(const ReportFormulaText& item, const FormulaReading& readFormula) {
     std::string text = item.text;
     const std::size_t tag = text.find(substanceFormulaTag);
-    if (tag != std::string::npos) text.replace(tag, substanceFormulaTag.size(), item.formula);
+    if (tag != std::string::npos) {
+        text.replace(tag, substanceFormulaTag.size(),
+                     readFormula ? readFormula(item.formula) : item.formula);
+    }
     return text;
 }
 
@@ -34,23 +37,39 @@ int startColumn(int x, const std::string& text, ReportAlignment alignment, int u
     return anchor;
 }
 
-std::optional<std::pair<int, PlacedText>> placed(const ReportItem& item, int unitsPerColumn) {
+std::optional<std::pair<int, PlacedText>> placed(const ReportItem& item, int unitsPerColumn,
+                                                 const FormulaReading& readFormula) {
     if (const auto* text = std::get_if<ReportText>(&item)) {
         return std::pair{text->at.y, PlacedText{startColumn(text->at.x, text->text, text->alignment,
                                                             unitsPerColumn),
                                                 text->text}};
     }
     if (const auto* formula = std::get_if<ReportFormulaText>(&item)) {
-        std::string text = withFormula(*formula);
+        std::string text = withFormula(*formula, readFormula);
         const int column = startColumn(formula->at.x, text, ReportAlignment::left, unitsPerColumn);
         return std::pair{formula->at.y, PlacedText{column, std::move(text)}};
     }
     return std::nullopt;
 }
 
-std::string joined(std::vector<PlacedText> texts) {
-    std::stable_sort(texts.begin(), texts.end(),
-                     [](const PlacedText& a, const PlacedText& b) { return a.column < b.column; });
+// The report's texts by line, the top line first.
+using Lines = std::map<int, std::vector<PlacedText>, std::greater<>>;
+
+Lines linesOf(const Report& report, int unitsPerColumn, const FormulaReading& readFormula) {
+    Lines lines;
+    for (const ReportItem& item : report.items) {
+        if (auto text = placed(item, unitsPerColumn, readFormula))
+            lines[text->first].push_back(std::move(text->second));
+    }
+    for (auto& [y, texts] : lines) {
+        std::stable_sort(texts.begin(), texts.end(), [](const PlacedText& a, const PlacedText& b) {
+            return a.column < b.column;
+        });
+    }
+    return lines;
+}
+
+std::string joined(const std::vector<PlacedText>& texts) {
     std::string line;
     for (const PlacedText& text : texts) {
         const auto column = static_cast<std::size_t>(std::max(text.column, 0));
@@ -67,15 +86,21 @@ std::string joined(std::vector<PlacedText> texts) {
 }  // namespace
 
 std::string reportAsText(const Report& report, int unitsPerColumn) {
-    const int columnWidth = std::max(unitsPerColumn, 1);
-    std::map<int, std::vector<PlacedText>, std::greater<>> lines;
-    for (const ReportItem& item : report.items) {
-        if (auto text = placed(item, columnWidth))
-            lines[text->first].push_back(std::move(text->second));
-    }
     std::string out;
-    for (auto& [y, texts] : lines) {
-        out += joined(std::move(texts));
+    for (const auto& [y, texts] : linesOf(report, std::max(unitsPerColumn, 1), {})) {
+        out += joined(texts);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string reportAsReadingText(const Report& report, const FormulaReading& readFormula) {
+    std::string out;
+    for (const auto& [y, texts] : linesOf(report, 1, readFormula)) {
+        for (const PlacedText& text : texts) {
+            if (&text != &texts.front()) out += ' ';
+            out += text.text;
+        }
         out += '\n';
     }
     return out;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/report/report_items.h"
 
@@ -13,5 +15,13 @@ namespace solvara {
 // their notation in place of the tag. Drawings (lines, discs, clipping) are left out. Lines end
 // in "\n"; bytes stay Windows-1252.
 std::string reportAsText(const Report& report, int unitsPerColumn = 20);
+
+// How a formula of the notation reads as plain text ("HPO_4^{2-}" as "HPO42-").
+using FormulaReading = std::function<std::string(std::string_view formula)>;
+
+// The texts of a report as a screen reader reads them: one line for every distinct y from the
+// top down, the texts of a line from left to right separated by one blank, formulas as
+// `readFormula` gives them. Drawings are left out; lines end in "\n".
+std::string reportAsReadingText(const Report& report, const FormulaReading& readFormula);
 
 }  // namespace solvara

@@ -18,6 +18,7 @@
 #include "gui/phcalc/titration_window.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/report_window.h"
+#include "gui/widgets/save_until_done.h"
 
 namespace solvara {
 
@@ -90,20 +91,26 @@ bool DocumentWorkspace::save(DocumentModel& document) {
     const QString fileName = fromPath(document.filePath());
     if (const auto failure = document.saveAs(document.filePath())) {
         questions_.showMessage(toWindows1252(*failure));
-        return false;
+        // The folder may be gone or read-only: the user may still save the work elsewhere.
+        return saveAsOffering(document, fileName);
     }
     Q_EMIT fileUsed(fileName);
     return true;
 }
 
 bool DocumentWorkspace::saveAs(DocumentModel& document) {
-    const QString fileName = chooseSaveName_(document);
-    if (fileName.isEmpty()) return false;
-    if (const auto failure = document.saveAs(toPath(fileName))) {
-        questions_.showMessage(toWindows1252(*failure));
-        return false;
-    }
-    Q_EMIT fileUsed(QFileInfo(fileName).absoluteFilePath());
+    return saveAsOffering(document, proposedSaveName(document));
+}
+
+bool DocumentWorkspace::saveAsOffering(DocumentModel& document, const QString& proposed) {
+    const QString saved = saveUntilDone(
+        proposed,
+        {.askName = [&](const QString& offered) { return chooseSaveName_(document, offered); },
+         .save = [&](const QString& fileName) { return document.saveAs(toPath(fileName)); },
+         .tell =
+             [this](const QString& failure) { questions_.showMessage(toWindows1252(failure)); }});
+    if (saved.isEmpty()) return false;
+    Q_EMIT fileUsed(QFileInfo(saved).absoluteFilePath());
     return true;
 }
 

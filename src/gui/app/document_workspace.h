@@ -25,9 +25,10 @@ class DocumentWorkspace : public QObject {
     Q_OBJECT
 
   public:
-    // Asks where to save a document that has no file yet (or for Save As); empty when the user
-    // cancelled.
-    using SaveNameChooser = std::function<QString(const DocumentModel& document)>;
+    // Asks where to save a document that has no file yet (or for Save As), offering `proposed`;
+    // empty when the user cancelled.
+    using SaveNameChooser =
+        std::function<QString(const DocumentModel& document, const QString& proposed)>;
 
     DocumentWorkspace(QMdiArea& area, ProgramSession& session, DatabaseFileQuestions& questions,
                       SaveNameChooser chooseSaveName);
@@ -50,7 +51,11 @@ class DocumentWorkspace : public QObject {
     // Opens the document in the file, or shows its window when it is open already. Tells the
     // user why when it cannot be opened.
     bool openFile(const QString& fileName);
+    // Saves to the document's file. When that fails, or the document has none, asks for a name
+    // as Save As does.
     bool save(DocumentModel& document);
+    // Asks for a name and saves there; a failed save is told and the question comes again with
+    // the name kept, until a save succeeds or the user cancels.
     bool saveAs(DocumentModel& document);
     // The document's form (the buffer design or the solution definition window), made when it
     // has none.
@@ -88,6 +93,7 @@ class DocumentWorkspace : public QObject {
                          const QString& suffix);
     // Brings the document's window of that role to the front; false when it has none.
     bool activate(const DocumentModel& document, DocumentWindowRole role);
+    bool saveAsOffering(DocumentModel& document, const QString& proposed);
     bool mayClose(DocumentFrame& frame);
     // "Save changes to ...?": false when the user cancelled.
     bool offerToSave(DocumentModel& document);

@@ -29,6 +29,7 @@
 #include "gui/app/help_window.h"
 #include "gui/app/new_document_dialog.h"
 #include "gui/app/tip_of_the_day.h"
+#include "gui/app/window_menu.h"
 #include "gui/app/window_size_commands.h"
 #include "gui/dialogs/acid_editors.h"
 #include "gui/dialogs/buffer_database_dialog.h"
@@ -44,6 +45,7 @@
 #include "gui/phcalc/results_csv_export.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/report_window.h"
+#include "gui/widgets/save_until_done.h"
 
 namespace solvara {
 
@@ -75,7 +77,9 @@ CMainFrame::CMainFrame(ProgramSession& session, ApplicationSettings& settings,
     setCentralWidget(area_);
     workspace_ = std::make_unique<DocumentWorkspace>(
         *area_, session_, questions_,
-        [this](const DocumentModel& document) { return chooseSaveName(document); });
+        [this](const DocumentModel& document, const QString& proposed) {
+            return chooseSaveName(document, proposed);
+        });
     statusBar()->showMessage(tr("Ready"));
     buildToolBar();
     connectCommands();
@@ -233,7 +237,7 @@ void CMainFrame::connectCommands() {
     c.toolbar->setChecked(true);
     c.statusBar->setChecked(true);
     connect(c.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(c.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(c.tile, &QAction::triggered, this, [this] { tileInside(*area_); });
     connect(c.nextWindow, &QAction::triggered, area_, &QMdiArea::activateNextSubWindow);
     connect(c.previousWindow, &QAction::triggered, area_, &QMdiArea::activatePreviousSubWindow);
     connect(c.bufferDatabase, &QAction::triggered, this,
@@ -352,7 +356,12 @@ void CMainFrame::rebuildMenus() {
                 {c.solutionDefinition, c.calculationDetails, c.speciesDistribution, c.titration});
         }
         QMenu* window = bar.addMenu(tr("&Window"));
-        window->addActions({c.cascade, c.tile, c.nextWindow, c.previousWindow});
+        const QList<QAction*> arrangement{c.cascade, c.tile, c.nextWindow, c.previousWindow};
+        window->addActions(arrangement);
+        const auto fixedEntries = static_cast<int>(arrangement.size());
+        connect(window, &QMenu::aboutToShow, this,
+                [this, window, fixedEntries] { fillWindowList(*window, *area_, fixedEntries); });
+        fillWindowList(*window, *area_, fixedEntries);
     }
 
     QMenu* help = bar.addMenu(tr("&Help"));
@@ -490,17 +499,13 @@ void CMainFrame::forgetFile(const QString& fileName) {
     settings_.setRecentFiles(recentFiles_.files());
 }
 
-QString CMainFrame::chooseSaveName(const DocumentModel& document) {
+QString CMainFrame::chooseSaveName(const DocumentModel& document, const QString& proposed) {
     const bool buffer = document.kind() == DocumentKind::bufferDesign;
     const QString extension = fromWindows1252(documentExtension(document.kind()));
-    QFileDialog dialog(this, tr("Save As"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(buffer ? QStringLiteral("Buffer Files (*.buf)")
-                                : QStringLiteral("pH calc Files (*.phc)"));
-    dialog.setDefaultSuffix(extension.mid(1));
-    const QString current = fromPath(document.filePath());
-    dialog.selectFile(current.isEmpty() ? document.title() + extension : current);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return askSaveFileName(
+        this, tr("Save As"),
+        {buffer ? QStringLiteral("Buffer Files (*.buf)") : QStringLiteral("pH calc Files (*.phc)")},
+        extension.mid(1), proposed);
 }
 
 bool CMainFrame::exitSequence() {

@@ -70,7 +70,7 @@ class CMainFrame : public QMainWindow {
     std::filesystem::path databasePath() const;
     void rememberFile(const QString& fileName);
     void forgetFile(const QString& fileName);
-    QString chooseSaveName(const DocumentModel& document);
+    QString chooseSaveName(const DocumentModel& document, const QString& proposed);
     // What the open documents use of the element table, which the element editor keeps.
     std::vector<Composition> elementsInOpenDocuments() const;
 

@@ -25,6 +25,7 @@
 #include "gui/dialogs/library_picker_dialog.h"
 #include "gui/model/program_session.h"
 #include "gui/widgets/f_edit.h"
+#include "gui/widgets/filter_notice.h"
 #include "gui/widgets/qt_text.h"
 #include "gui/widgets/static_formula_frame.h"
 
@@ -36,8 +37,6 @@ constexpr int kFilterByName = 0;
 constexpr int kIdRole = Qt::UserRole;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-QString noProblem() { return QStringLiteral("For Help, press F1"); }
 
 QPushButton* makeButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -81,11 +80,7 @@ void AcidDatabaseDialog::build() {
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildAcidFields());
     columns->addWidget(buildList(), 1);
-    status_ = new QLabel(noProblem(), this);
-    status_->setFrameShape(QFrame::StyledPanel);
-    status_->setFrameShadow(QFrame::Sunken);
-    status_->setAccessibleName(QStringLiteral("status"));
-    status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    status_ = makeEditorStatus(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(status_);
@@ -185,6 +180,7 @@ QWidget* AcidDatabaseDialog::buildList() {
     list_ = new QListWidget(box);
     list_->setAccessibleName(QStringLiteral("acids"));
     list_->setMinimumWidth(220);
+    filterNotice_ = new FilterNotice(*list_);
     layout->addWidget(list_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -285,6 +281,7 @@ void AcidDatabaseDialog::fillList() {
                 consider(acids_.At(position));
             }
         }
+        filterNotice_->update(filter, list_->count());
         const QString current = fromWindows1252(shownText(working_));
         for (int row = 0; row < list_->count(); ++row) {
             if (list_->item(row)->text() == current) {
@@ -374,7 +371,7 @@ void AcidDatabaseDialog::updateButtons() {
     delete_->setEnabled(selected && !documentList);
     modify_->setEnabled(check.canModify);
     add_->setEnabled(check.canAdd);
-    status_->setText(check.problem.empty() ? noProblem() : fromWindows1252(check.problem));
+    showEditorStatus(*status_, check.problem);
 }
 
 // Ticking a step brings in every step below it; unticking drops it and every step above.

@@ -22,6 +22,7 @@ class QListWidget;
 namespace solvara {
 
 class CFEdit;
+class FilterNotice;
 class CStaticFormulaFrame;
 class ProgramSession;
 
@@ -107,6 +108,7 @@ class AcidDatabaseDialog : public QDialog {
     QComboBox* filterType_ = nullptr;
     QLineEdit* filter_ = nullptr;
     QListWidget* list_ = nullptr;
+    FilterNotice* filterNotice_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* fromLibrary_ = nullptr;
     QPushButton* delete_ = nullptr;

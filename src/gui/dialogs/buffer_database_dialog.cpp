@@ -90,6 +90,8 @@ void CBufferDatabaseDlg::buildForm() {
     addField(tr("main &component"), *mainComponent_);
     default_ = new QCheckBox(tr("de&fault variant"), this);
     form->addWidget(default_, row++, 1);
+    status_ = makeEditorStatus(*this);
+    form->addWidget(status_, row++, 0, 1, 2);
     form->setRowStretch(row, 1);
     form->setColumnStretch(1, 1);
 
@@ -127,6 +129,7 @@ void CBufferDatabaseDlg::connectControls() {
     connect(groupField_, &QLineEdit::textEdited, this, &CBufferDatabaseDlg::updateButtons);
     connect(variantField_, &QLineEdit::textEdited, this, [this](const QString& text) {
         scratch_.name = toWindows1252(text);
+        variantNameTyped_ = true;
         updateButtons();
     });
     connect(default_, &QCheckBox::clicked, this, [this](bool marked) {
@@ -182,6 +185,7 @@ void CBufferDatabaseDlg::itemSelected(QTreeWidgetItem* item) {
     const Buffer* stored = program_.buffers.FindVariant(groupName_, variantName_);
     variantSelected_ = stored != nullptr;
     scratch_ = stored != nullptr ? *stored : Buffer(program_);
+    variantNameTyped_ = false;
     showDetails();
     updateButtons();
 }
@@ -196,8 +200,9 @@ void CBufferDatabaseDlg::pickReagent(int ordinal) {
     } else {
         scratch_.SetSecondReagent(*picked);
     }
-    scratch_.MakeNameFromReagents();
-    showDetails();
+    // A name the user typed is theirs; only a name nobody typed follows the reagents.
+    if (!variantNameTyped_) scratch_.MakeNameFromReagents();
+    showVariant();
     updateButtons();
 }
 
@@ -283,6 +288,10 @@ void CBufferDatabaseDlg::modifySelected() {
 
 void CBufferDatabaseDlg::showDetails() {
     groupField_->setText(fromWindows1252(groupName_));
+    showVariant();
+}
+
+void CBufferDatabaseDlg::showVariant() {
     variantField_->setText(fromWindows1252(scratch_.name));
     default_->setChecked(scratch_.isDefaultVariant);
     first_->showReagent(scratch_.FirstReagent());
@@ -327,7 +336,9 @@ void CBufferDatabaseDlg::updateButtons() {
     const bool nameFree =
         group != nullptr && !scratch_.name.empty() && !group->variants.contains(scratch_.name);
     const bool itemSelected = tree_->currentItem() != nullptr;
-    addVariant_->setEnabled(itemSelected && complete() && nameFree);
+    const std::string_view addProblem = VariantAddProblem(program_.buffers, groupName_, scratch_);
+    addVariant_->setEnabled(itemSelected && addProblem.empty());
+    showEditorProblem(*status_, *addVariant_, addProblem);
     delete_->setEnabled(groupSelected_ || variantSelected_);
     const std::string newGroupName = toWindows1252(groupField_->text());
     const bool groupRenamable =

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -50,7 +51,10 @@ class CBufferDatabaseDlg : public QDialog {
     void addVariant();
     void deleteSelected();
     void modifySelected();
+    // The selected group's name and the scratch variant.
     void showDetails();
+    // The scratch variant only: its name, reagents, main component and default mark.
+    void showVariant();
     void fillMainComponents();
     void updateCaptions();
     void updateButtons();
@@ -69,6 +73,8 @@ class CBufferDatabaseDlg : public QDialog {
     bool groupSelected_ = false;
     bool variantSelected_ = false;
     bool changesMade_ = false;
+    // The user typed the variant name since the variant was selected: picking a reagent keeps it.
+    bool variantNameTyped_ = false;
 
     QLineEdit* groupField_ = nullptr;
     QLineEdit* variantField_ = nullptr;
@@ -84,6 +90,7 @@ class CBufferDatabaseDlg : public QDialog {
     QPushButton* delete_ = nullptr;
     QPushButton* modify_ = nullptr;
     QPushButton* use_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 // The buffer database editor (the "Buffer database" command). The session's databaseEdited is

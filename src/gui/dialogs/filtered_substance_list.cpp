@@ -10,6 +10,7 @@
 #include "core/text/list_filter.h"
 #include "gui/dialogs/delete_key.h"
 #include "gui/widgets/f_edit.h"
+#include "gui/widgets/filter_notice.h"
 #include "gui/widgets/qt_text.h"
 
 namespace solvara {
@@ -48,6 +49,7 @@ FilteredSubstanceList::FilteredSubstanceList(QWidget* parent)
     // Every row has the same height: the view need not measure ten thousand of them.
     view_->setUniformItemSizes(true);
     view_->setAccessibleName(tr("database list"));
+    notice_ = new FilterNotice(*view_);
     shownChoice_->addItems({tr("name"), tr("formula")});
     shownChoice_->setAccessibleName(tr("list shows"));
 
@@ -89,6 +91,7 @@ void FilteredSubstanceList::refill() {
         const QSignalBlocker blocker(view_->selectionModel());
         model_->setRows(std::move(rows));
     }
+    notice_->update(filter, model_->rowCount());
     Q_EMIT refilled();
 }
 

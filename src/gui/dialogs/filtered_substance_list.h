@@ -12,6 +12,8 @@ class QListView;
 
 namespace solvara {
 
+class FilterNotice;
+
 // One database entry a list may show: its id with its name and formula as the core keeps them.
 struct SubstanceEntry {
     std::int32_t id;
@@ -70,6 +72,8 @@ class FilteredSubstanceList : public QWidget {
     QListView& view() const { return *view_; }
     QLineEdit& filterField() const { return *filter_; }
     QComboBox& shownChoice() const { return *shownChoice_; }
+    // Says why the list is empty, when the filter lists nothing.
+    const FilterNotice& notice() const { return *notice_; }
 
   Q_SIGNALS:
     // After every refill: the number listed changed or may have.
@@ -86,6 +90,7 @@ class FilteredSubstanceList : public QWidget {
     QListView* view_;
     QComboBox* shownChoice_;
     QLineEdit* filter_;
+    FilterNotice* notice_;
 };
 
 }  // namespace solvara

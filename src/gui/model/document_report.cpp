@@ -4,6 +4,7 @@
 #include "core/bufferdoc/recipe_date.h"
 #include "core/bufferdoc/recipe_page.h"
 #include "core/phcalc/calculation_details_report.h"
+#include "gui/model/document_files.h"
 #include "gui/model/typed_document_model.h"
 #include "gui/widgets/report_window.h"
 
@@ -18,8 +19,9 @@ Report documentReport(const DocumentModel& document) {
 }
 
 ReportWindow* makeDocumentReportWindow(DocumentModel& document) {
-    auto* window = new ReportWindow([&document] { return documentReport(document); },
-                                    [&document] { return document.title() + ".pdf"; });
+    auto* window = new ReportWindow(
+        [&document] { return documentReport(document); },
+        [&document] { return titleAsFileName(document) + QStringLiteral(".pdf"); });
     QObject::connect(&document, &DocumentModel::contentChanged, window, &ReportWindow::redraw);
     return window;
 }

@@ -18,12 +18,14 @@
 #include "core/program/library_import.h"
 #include "core/program/program_model.h"
 #include "core/text/input_limits.h"
+#include "core/text/list_filter.h"
 #include "gui/dialogs/concentration_calculator.h"
 #include "gui/dialogs/reagent_database_dialog.h"
 #include "gui/model/program_session.h"
 #include "gui/phcalc/announced_reformat_edit.h"
 #include "gui/phcalc/ph_result_label.h"
 #include "gui/phcalc/reagent_name_completer.h"
+#include "gui/widgets/filter_notice.h"
 #include "gui/widgets/formula_list_ctrl.h"
 #include "gui/widgets/number_exchange.h"
 #include "gui/widgets/qt_text.h"
@@ -267,6 +269,7 @@ QWidget* CpHCalculatorView::buildSpeciesPane() {
 
     speciesList_ = new CCFListCtrl(core().program().elements);
     speciesList_->setAccessibleName(tr("species"));
+    speciesNotice_ = new FilterNotice(*speciesList_);
     speciesList_->setHeaderLabels({tr("substance"), tr("concentration"), QStringLiteral("%"),
                                    tr("act. coeff."), tr("activity"), tr("-log(activity)")});
     QHeaderView* header = speciesList_->header();
@@ -371,7 +374,16 @@ void CpHCalculatorView::chooseReagent(const QString& name) {
         if (import.AddReagent(wanted)) session_.announceDatabaseEdited();
     }
     const Reagent* chosen = program.reagents.FindByName(wanted);
-    if (chosen == nullptr) return;
+    if (chosen == nullptr) {
+        // The name stays the row's own; the user learns why nothing was taken.
+        if (!name.trimmed().isEmpty()) {
+            messages_->setPlainText(
+                tr("\"%1\": no reagent of that name in the reagent database or the reference "
+                   "library")
+                    .arg(name));
+        }
+        return;
+    }
     const Reagent reagent = *chosen;
     takeReagent(reagent);
 }
@@ -548,6 +560,7 @@ void CpHCalculatorView::refreshSpeciesList() {
         if (row.species == selectedSpecies) speciesList_->setCurrentItem(item);
     }
     speciesList_->setUpdatesEnabled(true);
+    speciesNotice_->update(ListFilter(filter), static_cast<int>(rows.size()));
 }
 
 }  // namespace solvara

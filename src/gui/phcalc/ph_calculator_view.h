@@ -19,6 +19,7 @@ namespace solvara {
 class AnnouncedReformatEdit;
 class CCFListCtrl;
 class CStaticFormulaFrame;
+class FilterNotice;
 class PhResultLabel;
 class ProgramSession;
 
@@ -120,6 +121,7 @@ class CpHCalculatorView : public QWidget {
     QLineEdit* filterField_ = nullptr;
     QLabel* totalLabel_ = nullptr;
     CCFListCtrl* speciesList_ = nullptr;
+    FilterNotice* speciesNotice_ = nullptr;
 };
 
 }  // namespace solvara

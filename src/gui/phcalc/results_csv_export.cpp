@@ -1,11 +1,11 @@
 #include "gui/phcalc/results_csv_export.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 #include <exception>
 
 #include "core/phcalc/csv_export.h"
 #include "gui/widgets/qt_text.h"
+#include "gui/widgets/save_until_done.h"
 
 namespace solvara {
 
@@ -21,16 +21,22 @@ std::optional<QString> writeResultsCsv(const PhCalculatorDocumentModel& document
 
 void exportResultsAsCsv(const PhCalculatorDocumentModel& document, QWidget* parent) {
     if (!document.core().resultsValid()) return;
-    QFileDialog dialog(parent, QObject::tr("Export results as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QObject::tr("CSV files (*.csv)"), QObject::tr("Text files (*.txt)"),
-                           QObject::tr("All Files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(fromMixedText(proposedCsvFileName(document.core().title())));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (const auto failure = writeResultsCsv(document, dialog.selectedFiles().front())) {
-        QMessageBox::warning(parent, QStringLiteral("Solvara"), *failure);
-    }
+    saveUntilDone(
+        fromMixedText(proposedCsvFileName(document.core().title())),
+        {.askName =
+             [parent](const QString& offered) {
+                 return askSaveFileName(
+                     parent, QObject::tr("Export results as CSV"),
+                     {QObject::tr("CSV files (*.csv)"), QObject::tr("Text files (*.txt)"),
+                      QObject::tr("All Files (*)")},
+                     QStringLiteral("csv"), offered);
+             },
+         .save =
+             [&document](const QString& fileName) { return writeResultsCsv(document, fileName); },
+         .tell =
+             [parent](const QString& failure) {
+                 QMessageBox::warning(parent, QStringLiteral("Solvara"), failure);
+             }});
 }
 
 }  // namespace solvara

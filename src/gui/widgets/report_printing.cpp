@@ -1,6 +1,5 @@
 #include "gui/widgets/report_printing.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -8,6 +7,7 @@
 #include <QPrinter>
 
 #include "gui/widgets/report_pdf.h"
+#include "gui/widgets/save_until_done.h"
 
 namespace solvara {
 
@@ -38,13 +38,21 @@ void previewReport(QPrinter& printer, const Report& report, const QString& docum
 
 void exportReportAsPdf(const Report& report, const QString& documentName,
                        const QString& proposedFileName, QWidget* parent) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QObject::tr("Export PDF"), proposedFileName, QObject::tr("PDF files (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!exportReportToPdf(report, path, documentName)) {
-        QMessageBox::warning(parent, QStringLiteral("Solvara"),
-                             QObject::tr("%1: cannot be saved.").arg(QFileInfo(path).fileName()));
-    }
+    saveUntilDone(proposedFileName,
+                  {.askName =
+                       [parent](const QString& offered) {
+                           return askSaveFileName(parent, QObject::tr("Export PDF"),
+                                                  {QObject::tr("PDF files (*.pdf)")},
+                                                  QStringLiteral("pdf"), offered);
+                       },
+                   .save = [&](const QString& path) -> std::optional<QString> {
+                       if (exportReportToPdf(report, path, documentName)) return std::nullopt;
+                       return QObject::tr("%1: cannot be saved.").arg(QFileInfo(path).fileName());
+                   },
+                   .tell =
+                       [parent](const QString& failure) {
+                           QMessageBox::warning(parent, QStringLiteral("Solvara"), failure);
+                       }});
 }
 
 }  // namespace solvara

@@ -2,9 +2,14 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "core/chemistry/formula_display.h"
 #include "core/report/report_pages.h"
+#include "core/report/report_text.h"
+#include "gui/widgets/qt_text.h"
 #include "gui/widgets/report_painter.h"
 #include "gui/widgets/report_pdf.h"
 
@@ -14,6 +19,14 @@ namespace {
 
 constexpr int a4PageWidth = 2100;
 constexpr int pageGap = 16;
+
+// A formula as it is drawn, without the marks of the notation: "HPO_4^{2-}" reads "HPO42-".
+std::string plainFormula(std::string_view formula) {
+    std::string display;
+    std::vector<CharKind> kinds;
+    classifyDisplay(formula, Markup::on, display, kinds);
+    return display;
+}
 
 }  // namespace
 
@@ -73,11 +86,19 @@ class ReportPagesWidget : public QWidget {
 CReportView::CReportView(QWidget* parent)
     : QScrollArea(parent), pages_(new ReportPagesWidget(this)) {
     setWidget(pages_);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("report"));
     setAlignment(Qt::AlignHCenter);
     setBackgroundRole(QPalette::Dark);
 }
 
-void CReportView::setReport(Report report) { pages_->setReport(std::move(report)); }
+void CReportView::setReport(Report report) {
+    pages_->setReport(std::move(report));
+    // A screen reader cannot read painted pages: it reads their lines as text.
+    setAccessibleDescription(fromWindows1252(reportAsReadingText(pages_->report(), plainFormula)));
+}
+
+QString CReportView::readingText() const { return accessibleDescription(); }
 
 const Report& CReportView::report() const { return pages_->report(); }
 

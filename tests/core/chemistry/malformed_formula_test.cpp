@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/chemistry/chemical_formula.h"
@@ -78,6 +79,24 @@ TEST_F(MalformedFormulaTest, EachKindOfFaultIsRefusedWithItsOwnMessage) {
         for (const std::string& text : formulas) expectRefused(text, fault);
     }
     EXPECT_EQ(formulaFaultText(FormulaFault::none), "");
+}
+
+// The user learns which symbol to fix, read as symbols are written.
+TEST_F(MalformedFormulaTest, TheFaultTextNamesTheSymbolTheTableLacks) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Tris", "unknown symbol Tris"},
+        {"TrisH^+,Cl^-", "unknown symbol Tris"},
+        {"H,Xx_2", "unknown symbol Xx"},
+        {"NH_3(aq)", "unknown symbol aq"},
+        {"HEPE", "unknown symbol E"},
+        {" H_2O", "unknown symbol \" \""},
+        {"Na+", "unknown symbol \"+\""},
+        {"CaSO_4&0.5H_2O", "fractional count (counts are whole numbers)"},
+        {"HEPES^-", ""},
+    };
+    for (const auto& [text, fault] : cases) {
+        EXPECT_EQ(ChemicalFormula(table, text).faultText(), fault) << text;
+    }
 }
 
 TEST_F(MalformedFormulaTest, LimitsLieWhereTheirMessagesSay) {

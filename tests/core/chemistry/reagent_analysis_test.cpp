@@ -129,7 +129,8 @@ TEST_F(ReagentAnalysisTest, FailuresLeaveTheirLineAndNoResults) {
         {"H_3PO_4;pH=0", "Can't find number in pH or div section\r\n"},
         {"H_3PO_4;div=1e999", "Can't find number in pH or div section\r\n"},
         {"H_3PO_4;pH=7", "Wrong number (1) of substances for forced pH (must be 2)\r\n"},
-        {"Xx_2", "Xx_2 - can't calculate molar mass for a given formula"},
+        {"Xx_2", "Xx_2 - can't calculate molar mass: unknown symbol Xx"},
+        {"Tris", "Tris - can't calculate molar mass: unknown symbol Tris"},
         {"2", " - can't calculate molar mass for a given formula"},
         // A formula of known symbols that breaks the notation says what is wrong.
         {"99999999999Na^+,Cl^-",
@@ -140,7 +141,7 @@ TEST_F(ReagentAnalysisTest, FailuresLeaveTheirLineAndNoResults) {
                                "are whole numbers)"},
         {"(2H_2O)", "(2H_2O) - can't calculate molar mass: count that follows no symbol or group"},
         {"K^+,Xx^-", "K^+ - assumed to be a spectator, C = 0.1000\r\n" + kSpectatorHint +
-                         "Xx^- - can't calculate molar mass for a given formula"},
+                         "Xx^- - can't calculate molar mass: unknown symbol Xx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.formula);

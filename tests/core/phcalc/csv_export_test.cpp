@@ -133,8 +133,9 @@ TEST_F(CsvExportTest, IonicStrengthLineOfEachMode) {
 
 TEST(CsvFileName, AThreeLetterExtensionIsDropped) {
     const std::pair<const char*, const char*> cases[] = {
-        {"solution.phc", "solution"}, {"a.phc", "a"}, {"pHcalc1", "pHcalc1"}, {".phc", ".phc"},
-        {"data.xlsx", "data.xlsx"},
+        {"solution.phc", "solution"}, {"a.phc", "a"},
+        {"pHcalc1", "pHcalc1"},       {".phc", ".phc"},
+        {"data.xlsx", "data.xlsx"},   {"Tris/HCl", "Tris_HCl"},
     };
     for (const auto& [title, proposed] : cases) EXPECT_EQ(proposedCsvFileName(title), proposed);
 }
