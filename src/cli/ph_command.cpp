@@ -199,7 +199,7 @@ std::optional<TitrationRequest> readTitration(ProgramModel& program, const PhArg
         return std::nullopt;
     }
     TitrationRequest request;
-    request.titrant = makeRow(program, *titrant);
+    request.titrant = makeRow(program, *titrant, err);
     request.titrantConcentration = titrant->concentration;
     request.lastVolume = *arguments.titrateTo;
     if (arguments.titrateStep) request.step = *arguments.titrateStep;
@@ -311,13 +311,13 @@ void addPhCommand(CLI::App& app, const CommonOptions& options, std::ostream& out
                     "titrant as CSV (volume mL, pH, dpH/dV)")
         ->check(nonEmpty("a titrant"));
     sub->add_option("--to", arguments->titrateTo, "mL of titrant the titration curve ends at")
-        ->check(numberIn(kAboveZero));
+        ->check(numberIn(input_limits::titrationVolume));
     sub->add_option("--step", arguments->titrateStep,
                     "mL of titrant between points of the curve (default 0.05)")
-        ->check(numberIn(kAboveZero));
+        ->check(numberIn(input_limits::titrationVolume));
     sub->add_option("--sample-volume", arguments->sampleVolume,
                     "mL of solution titrated (only with --volume-mode ignore, which needs it)")
-        ->check(numberIn(kAboveZero));
+        ->check(numberIn(input_limits::titrationVolume));
     sub->callback([&options, &out, &err, &command, arguments] {
         command = [&options, &out, &err, arguments] {
             return runPh(*arguments, options, out, err);

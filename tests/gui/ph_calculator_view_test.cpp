@@ -194,7 +194,7 @@ TEST_F(PhCalculatorViewTest, AnUnknownNameOrSymbolIsNamedInTheMessages) {
     QTest::keyClick(field("name"), Qt::Key_Return);
     EXPECT_EQ(messages(),
               QStringLiteral("\"Trizma\": no reagent of that name in the reagent database or the "
-                              "reference library"));
+                             "reference library"));
     EXPECT_EQ(core().reagentAt(0).name, "Trizma");
 
     type(field("formula"), QStringLiteral("Tris"));

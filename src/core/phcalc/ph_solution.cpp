@@ -546,6 +546,7 @@ void pHSolution::copySolveSettingsFrom(const pHSolution& other) {
     temperature = other.temperature;
     ionicStrengthMode = other.ionicStrengthMode;
     ionicStrength = other.ionicStrength;
+    model = other.model;
     acids.CopyFrom(other.acids);
 }
 

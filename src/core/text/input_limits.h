@@ -39,6 +39,9 @@ inline constexpr InputLimit volume{0.0, kUnbounded};
 // A volume something is made up to: a solution of no volume has no concentrations.
 inline constexpr InputLimit finalVolume{0.0, kUnbounded, false};
 inline constexpr InputLimit ionicStrength{0.0, kUnbounded};
+// The volumes of a titration, mL: the titrant it ends at, its step and the sample titrated. A
+// titration of nothing, or in steps of nothing, has no points.
+inline constexpr InputLimit titrationVolume{0.0, kUnbounded, false};
 
 // The program defaults, which start every new document: concentration in M, volume in L.
 inline constexpr InputLimit defaultConcentration{0.0, 1.0};
