@@ -25,7 +25,7 @@ namespace solvara {
 namespace {
 
 // Five reagents with five acids: acetic, phosphoric and citric acid, HEPES and sodium hydroxide.
-void addFiveReagents(PhCalculatorDocumentModel& document) {
+PhCalculatorDocumentModel& addFiveReagents(PhCalculatorDocumentModel& document) {
     const std::pair<const char*, double> reagents[] = {{"acetic acid", 0.1},
                                                        {"sodium hydroxide", 0.05},
                                                        {"phosphoric acid", 0.02},
@@ -43,6 +43,7 @@ void addFiveReagents(PhCalculatorDocumentModel& document) {
         }
         return changes | calculation.removeReagent(0);
     });
+    return document;
 }
 
 // Typing in a form never touches the database file, so nothing is ever asked.
@@ -63,37 +64,55 @@ void typeKey(QWidget& field, Qt::Key key, const QString& text) {
     QApplication::sendEvent(&field, &release);
 }
 
-// One keystroke in the concentration field of a five-reagent solution, with the calculation
-// details open beside the form, until both have repainted.
-void BM_KeystrokeWithDetailsOpen(benchmark::State& state) {
-    NoQuestions questions;
-    ProgramSession session(questions);
-    PhCalculatorDocumentModel document(std::make_unique<CpHCalculatorDoc>(session.program()));
-    addFiveReagents(document);
-    CpHCalculatorView form(document, session);
-    std::unique_ptr<ReportWindow> details(makeDocumentReportWindow(document));
-    details->resize(860, 640);
-    form.show();
-    details->show();
-    QApplication::processEvents();
-    QLineEdit* concentration = nullptr;
-    for (auto* field : form.findChildren<QLineEdit*>()) {
-        if (field->accessibleName() == QStringLiteral("concentration")) concentration = field;
+// A five-reagent solution's form with its calculation details open beside it, the caret at the
+// end of the first row's concentration; each keystroke types a 5 or erases it again.
+struct FiveReagentsWithDetails {
+    FiveReagentsWithDetails()
+        : session(questions),
+          document(std::make_unique<CpHCalculatorDoc>(session.program())),
+          form(addFiveReagents(document), session),
+          details(makeDocumentReportWindow(document)) {
+        details->resize(860, 640);
+        form.show();
+        details->show();
+        QApplication::processEvents();
+        for (auto* field : form.findChildren<QLineEdit*>()) {
+            if (field->accessibleName() == QStringLiteral("concentration")) concentration = field;
+        }
+        concentration->setFocus();
+        concentration->end(false);
     }
-    concentration->setFocus();
-    concentration->end(false);
-    bool typed = false;
-    for (auto _ : state) {
+
+    void typeOrErase() {
         if (typed) {
             typeKey(*concentration, Qt::Key_Backspace, QString());
         } else {
             typeKey(*concentration, Qt::Key_5, QStringLiteral("5"));
         }
         typed = !typed;
-        form.repaint();
-        details->repaint();
     }
-    if (!document.core().resultsValid()) state.SkipWithError("the solution was not calculated");
+
+    NoQuestions questions;
+    ProgramSession session;
+    PhCalculatorDocumentModel document;
+    CpHCalculatorView form;
+    std::unique_ptr<ReportWindow> details;
+    QLineEdit* concentration = nullptr;
+    bool typed = false;
+};
+
+// One keystroke in the concentration field of a five-reagent solution, with the calculation
+// details open beside the form, until both have repainted.
+void BM_KeystrokeWithDetailsOpen(benchmark::State& state) {
+    FiveReagentsWithDetails windows;
+    for (auto _ : state) {
+        windows.typeOrErase();
+        windows.form.repaint();
+        windows.details->repaint();
+    }
+    if (!windows.document.core().resultsValid()) {
+        state.SkipWithError("the solution was not calculated");
+    }
 }
 BENCHMARK(BM_KeystrokeWithDetailsOpen)->Unit(benchmark::kMillisecond);
 
@@ -112,34 +131,13 @@ class PaintCounter : public QObject {
 // The same keystroke as a user sees it: from the key event until the pH on the form and the
 // details page have repainted by themselves, painting what the windows mark as changed.
 void BM_KeystrokeUntilBothRepainted(benchmark::State& state) {
-    NoQuestions questions;
-    ProgramSession session(questions);
-    PhCalculatorDocumentModel document(std::make_unique<CpHCalculatorDoc>(session.program()));
-    addFiveReagents(document);
-    CpHCalculatorView form(document, session);
-    std::unique_ptr<ReportWindow> details(makeDocumentReportWindow(document));
-    details->resize(860, 640);
-    form.show();
-    details->show();
-    QApplication::processEvents();
-    QLineEdit* concentration = nullptr;
-    for (auto* field : form.findChildren<QLineEdit*>()) {
-        if (field->accessibleName() == QStringLiteral("concentration")) concentration = field;
-    }
+    FiveReagentsWithDetails windows;
     PaintCounter formPaints;
     PaintCounter detailsPaints;
-    form.findChild<PhResultLabel*>()->installEventFilter(&formPaints);
-    details->findChild<CReportView*>()->widget()->installEventFilter(&detailsPaints);
-    concentration->setFocus();
-    concentration->end(false);
-    bool typed = false;
+    windows.form.findChild<PhResultLabel*>()->installEventFilter(&formPaints);
+    windows.details->findChild<CReportView*>()->widget()->installEventFilter(&detailsPaints);
     for (auto _ : state) {
-        if (typed) {
-            typeKey(*concentration, Qt::Key_Backspace, QString());
-        } else {
-            typeKey(*concentration, Qt::Key_5, QStringLiteral("5"));
-        }
-        typed = !typed;
+        windows.typeOrErase();
         const int formBefore = formPaints.paints;
         const int detailsBefore = detailsPaints.paints;
         QApplication::processEvents();
@@ -148,7 +146,9 @@ void BM_KeystrokeUntilBothRepainted(benchmark::State& state) {
             break;
         }
     }
-    if (!document.core().resultsValid()) state.SkipWithError("the solution was not calculated");
+    if (!windows.document.core().resultsValid()) {
+        state.SkipWithError("the solution was not calculated");
+    }
 }
 BENCHMARK(BM_KeystrokeUntilBothRepainted)->Unit(benchmark::kMillisecond);
 
