@@ -106,23 +106,26 @@ void KeystrokeExpectedChanges(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeExpectedChanges);
 
+// What one design keystroke asks of the core: the recalculation, the capacity curve, the buffer
+// list, the temperature series and the expected pH changes.
+void keystrokeWork(Design& design) {
+    design.recalculate();
+    benchmark::DoNotOptimize(design.capacityCurve());
+    benchmark::DoNotOptimize(DefaultBufferCapacities(*design.program, design.inputs));
+    benchmark::DoNotOptimize(PHVersusTemperature(design.buffer, *design.program, design.results));
+    benchmark::DoNotOptimize(ExpectedPHChangesAt(design.buffer, *design.program, design.results,
+                                                 design.inputs.temperature));
+}
+
 void KeystrokeWhole(benchmark::State& state) {
     Design design;
     for (auto _ : state) {
-        design.recalculate();
-        benchmark::DoNotOptimize(design.capacityCurve());
-        benchmark::DoNotOptimize(DefaultBufferCapacities(*design.program, design.inputs));
-        benchmark::DoNotOptimize(
-            PHVersusTemperature(design.buffer, *design.program, design.results));
-        benchmark::DoNotOptimize(ExpectedPHChangesAt(design.buffer, *design.program, design.results,
-                                                     design.inputs.temperature));
+        keystrokeWork(design);
     }
 }
 BENCHMARK(KeystrokeWhole);
 
-// The core's part of one keystroke that changes `input` between two values, as the design form
-// and the recipe window ask for it: the recalculation, the capacity curve, the buffer list, the
-// temperature series and the expected pH changes.
+// The core's part of one keystroke that changes `input` between two values.
 void typedKeystroke(benchmark::State& state, double BufferPreparationInputs::*input, double first,
                     double second) {
     Design design;
@@ -130,13 +133,7 @@ void typedKeystroke(benchmark::State& state, double BufferPreparationInputs::*in
     for (auto _ : state) {
         design.inputs.*input = typed ? first : second;
         typed = !typed;
-        design.recalculate();
-        benchmark::DoNotOptimize(design.capacityCurve());
-        benchmark::DoNotOptimize(DefaultBufferCapacities(*design.program, design.inputs));
-        benchmark::DoNotOptimize(
-            PHVersusTemperature(design.buffer, *design.program, design.results));
-        benchmark::DoNotOptimize(ExpectedPHChangesAt(design.buffer, *design.program, design.results,
-                                                     design.inputs.temperature));
+        keystrokeWork(design);
     }
 }
 

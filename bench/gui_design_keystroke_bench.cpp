@@ -15,28 +15,10 @@
 #include "gui/model/program_session.h"
 #include "gui/widgets/report_view.h"
 #include "gui/widgets/report_window.h"
+#include "gui_keystrokes.h"
 
 namespace solvara {
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-void pressKey(QWidget& widget, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&widget, &release);
-}
 
 QLineEdit& fieldNamed(QWidget& form, const QString& name) {
     for (QLineEdit* field : form.findChildren<QLineEdit*>()) {

@@ -20,6 +20,7 @@
 #include "gui/widgets/report_pdf.h"
 #include "gui/widgets/report_view.h"
 #include "gui/widgets/report_window.h"
+#include "gui_keystrokes.h"
 
 namespace solvara {
 namespace {
@@ -57,13 +58,6 @@ class NoQuestions : public DatabaseFileQuestions {
     void showMessage(std::string_view) override {}
 };
 
-void typeKey(QWidget& field, Qt::Key key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&field, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&field, &release);
-}
-
 // A five-reagent solution's form with its calculation details open beside it, the caret at the
 // end of the first row's concentration; each keystroke types a 5 or erases it again.
 struct FiveReagentsWithDetails {
@@ -85,9 +79,9 @@ struct FiveReagentsWithDetails {
 
     void typeOrErase() {
         if (typed) {
-            typeKey(*concentration, Qt::Key_Backspace, QString());
+            pressKey(*concentration, Qt::Key_Backspace, QString());
         } else {
-            typeKey(*concentration, Qt::Key_5, QStringLiteral("5"));
+            pressKey(*concentration, Qt::Key_5, QStringLiteral("5"));
         }
         typed = !typed;
     }
@@ -115,18 +109,6 @@ void BM_KeystrokeWithDetailsOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeystrokeWithDetailsOpen)->Unit(benchmark::kMillisecond);
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // The same keystroke as a user sees it: from the key event until the pH on the form and the
 // details page have repainted by themselves, painting what the windows mark as changed.
